@@ -1,0 +1,154 @@
+#include "core/form1.h"
+
+#include "clock/zeigerschritt.h"
+#include "core/anwendung.h"
+#include "core/modul1.h"
+#include "core/zahltext.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+#include "ui/message_boxes.h"
+#include "ui/picture_area.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+constexpr std::uint32_t hellcyan = 0xFFFFC0;
+constexpr std::uint32_t hellgrau = 0xE0E0E0;
+constexpr std::uint32_t weiss = 0xFFFFFF;
+constexpr std::uint32_t dunkelrot = 0x0000C0;
+constexpr std::uint32_t dunkelblau = 0xC00000;
+}  // namespace
+
+Form1::Form1(Kontext k, Anwendung &anwendung)
+    : ScreenWindow("U h r", 6510, 6030, hellcyan)
+    , Bild1(new PictureArea(this, 240, 240, 4455, 4455))
+    , m_k(k)
+    , m_anwendung(anwendung)
+    , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
+{
+    addRectangle(120, 120, 4695, 5775, hellcyan);  // Figur4, behind the clock
+    addRectangle(4920, 120, 1455, 5775);           // Shape1, around the menu column
+    addRectangle(1560, 5040, 855, 375);            // Figur1, around the first read-out
+    addRectangle(2520, 5040, 855, 375);            // Figur2, around the second read-out
+
+    const QFont menu = msSansSerif(8.25);
+    const QFont gross = msSansSerif(12);
+    const QFont klein = msSansSerif(8.25, false);
+    Befehl1 = addButton("E n d e", 5040, 240, 1215, 495, gross);
+    Befehl11 = addButton("Uhr lesen", 5040, 960, 1215, 495, menu);
+    Befehl10 = addButton("Uhr stellen", 5040, 1680, 1215, 495, menu);
+    Befehl13 = addButton("Zeitpunkte", 5040, 2400, 1215, 495, menu);
+    Befehl14 = addButton("Zeitspannen", 5040, 3120, 1215, 495, menu);
+    Befehl12 = addButton("Zeitgrößen", 5040, 3840, 1215, 495, menu);
+    Befehl16 = addButton("Uhrmemory", 5040, 4560, 1215, 495, menu);
+    Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross);
+
+    const Label::Style zeilenkopf{msSansSerif(9.75), systemWindowText, hellgrau, Label::Align::Centre, true};
+    new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf);  // Bezeichnung9
+    Befehl6 = addButton("ein", 240, 5280, 495, 255, klein);
+    Befehl7 = addButton("aus", 240, 5520, 495, 255, klein);
+    Befehl3 = addButton("plus", 720, 5280, 615, 255, klein);
+    Befehl2 = addButton("minus", 720, 5520, 615, 255, klein);
+
+    const Label::Style stunde{msSansSerif(12), systemWindowText, weiss, Label::Align::Right, false};
+    const Label::Style punkt{msSansSerif(13.5), dunkelrot, weiss, Label::Align::Centre, false};
+    const Label::Style minute{msSansSerif(12), dunkelblau, weiss, Label::Align::Left, false};
+    Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde);
+    new Label(this, ".", 1920, 5040, 135, 375, punkt);  // Bezeichnung5
+    Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute);
+    Bezeichnung3 = new Label(this, "", 2520, 5040, 375, 375, stunde);
+    new Label(this, ".", 2880, 5040, 135, 375, punkt);  // Bezeichnung6
+    Bezeichnung4 = new Label(this, "", 3000, 5040, 375, 375, minute);
+
+    new Label(this, "Minuten", 3600, 5040, 1095, 255, zeilenkopf);  // Bezeichnung10
+    Befehl8 = addButton("ein", 3600, 5280, 495, 255, klein);
+    Befehl9 = addButton("aus", 3600, 5520, 495, 255, klein);
+    Befehl5 = addButton("plus", 4080, 5280, 615, 255, klein);
+    Befehl4 = addButton("minus", 4080, 5520, 615, 255, klein);
+
+    Zeit1.setInterval(100);
+    connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
+
+    const auto schritt = [this](Zeigerschritt s) { return [this, s] { zeigerschritt(m_uhr, m_k.m, s); }; };
+    connect(Befehl3, &QPushButton::clicked, this, schritt(Zeigerschritt::StundePlus));
+    connect(Befehl2, &QPushButton::clicked, this, schritt(Zeigerschritt::StundeMinus));
+    connect(Befehl5, &QPushButton::clicked, this, schritt(Zeigerschritt::MinutePlus));
+    connect(Befehl4, &QPushButton::clicked, this, schritt(Zeigerschritt::MinuteMinus));
+    connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = "h"; autolauf(true); });
+    connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = "m"; autolauf(true); });
+    connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
+    connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
+    connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);
+
+    m_anwendung.menueVerbinden(*this);
+}
+
+void Form1::activated()
+{
+    if (!m_positioniert) {
+        // First start: the middle of the screen.
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+        m_positioniert = true;
+    }
+    restoreClientSize();
+    m_uhr.zifferblattzeichnen();
+}
+
+void Form1::ausleseAnzeigen()
+{
+    Bezeichnung1->setText(zweistellig(m_k.m.zeigerstd));
+    Bezeichnung2->setText(zweistellig(m_k.m.zeigermin));
+    Bezeichnung3->setText(zahltext(m_k.m.zeigerstd + 12));
+    Bezeichnung4->setText(zweistellig(m_k.m.zeigermin));
+}
+
+void Form1::autolauf(bool ein)
+{
+    m_autolauf = ein;
+    // The auto-run pauses while the main window is hidden: it must not turn the
+    // clock of another screen.
+    if (ein && isVisible())
+        Zeit1.start();
+    else
+        Zeit1.stop();
+}
+
+void Form1::Zeit1_Timer()
+{
+    if (!m_autolauf || !isVisible())
+        return;
+    autolaufschritt(m_uhr, m_k.m);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    ScreenWindow::showEvent(event);
+    if (m_autolauf)
+        Zeit1.start();
+}
+
+void Form1::hideEvent(QHideEvent *event)
+{
+    Zeit1.stop();
+    ScreenWindow::hideEvent(event);
+}
+
+void Form1::Befehl1_Click()
+{
+    const std::string text = std::string("Dieses Programm jetzt beenden?") + zeilenumbruch + zeilenumbruch
+                             + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
+                             + "Viel Spaß beim Üben!";
+    const MessageBox frage{"V E K - U h r", text, MessageBox::Buttons::YesNo, MessageBox::Icon::Stop,
+                           MessageBox::Answer::No};
+    if (m_k.meldungen.show(frage) == MessageBox::Answer::Yes)
+        m_anwendung.beenden();
+}
+
+void Form1::closeRequested()
+{
+    Befehl1_Click();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "clock/uhr.h"
+#include "core/kontext.h"
+#include "ui/screen_window.h"
+
+#include <QTimer>
+#include <functional>
+
+class Anwendung;
+class Label;
+class PictureArea;
+class QPushButton;
+
+// The main window "U h r": the large clock with its read-outs, the plus/minus and
+// auto-run rows, and the menu column that opens the activities.
+class Form1 : public ScreenWindow {
+    Q_OBJECT
+public:
+    Form1(Kontext k, Anwendung &anwendung);
+
+    // One tick of the auto-run Zeit1.
+    void Zeit1_Timer();
+    // Whether the auto-run is switched on ("ein" pressed, no "aus" since).
+    bool autolaufEin() const { return m_autolauf; }
+    bool zeit1Laeuft() const { return Zeit1.isActive(); }
+
+    PictureArea *Bild1;
+    Label *Bezeichnung1;   // first read-out, hour
+    Label *Bezeichnung2;   // first read-out, minute
+    Label *Bezeichnung3;   // second read-out, hour + 12
+    Label *Bezeichnung4;   // second read-out, minute
+    QPushButton *Befehl1;  // "E n d e"
+    QPushButton *Befehl2;  // "minus" under "Stunden"
+    QPushButton *Befehl3;  // "plus" under "Stunden"
+    QPushButton *Befehl4;  // "minus" under "Minuten"
+    QPushButton *Befehl5;  // "plus" under "Minuten"
+    QPushButton *Befehl6;  // "ein" under "Stunden"
+    QPushButton *Befehl7;  // "aus" under "Stunden"
+    QPushButton *Befehl8;  // "ein" under "Minuten"
+    QPushButton *Befehl9;  // "aus" under "Minuten"
+    QPushButton *Befehl10; // "Uhr stellen"
+    QPushButton *Befehl11; // "Uhr lesen"
+    QPushButton *Befehl12; // "Zeitgrößen"
+    QPushButton *Befehl13; // "Zeitpunkte"
+    QPushButton *Befehl14; // "Zeitspannen"
+    QPushButton *Befehl15; // "B l a t t"
+    QPushButton *Befehl16; // "Uhrmemory"
+
+    Uhr &uhr() { return m_uhr; }
+
+protected:
+    void activated() override;
+    void closeRequested() override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void Befehl1_Click();
+    void autolauf(bool ein);
+    void ausleseAnzeigen();
+
+    Kontext m_k;
+    Anwendung &m_anwendung;
+    Uhr m_uhr;
+    QTimer Zeit1;  // auto-run, 100 ms
+    bool m_autolauf = false;
+    bool m_positioniert = false;
+};

@@ -1,0 +1,22 @@
+#include "core/anwendung.h"
+#include "core/form1.h"
+#include "core/modul1.h"
+#include "ui/message_boxes.h"
+#include "ui/random_source.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("uhr"));
+    // Closing the last window by its frame is answered by the exit question, never by Qt.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Modul1 modul1;
+    SystemRandom zufall;
+    QtMessageBoxes meldungen;
+    Anwendung anwendung(modul1, zufall, meldungen, [] { QCoreApplication::exit(0); });
+    anwendung.form1().show();
+    return app.exec();
+}

@@ -1,0 +1,1 @@
+#include "core/modul1.h"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// The variables every screen shares. One object for the whole run; every screen
+// and procedure works on the same instance, above all on the same stunde/minute.
+struct Modul1 {
+    // Clock in use: hand positions in the internal form (runs opposite to the shown time).
+    int stunde = 0;
+    int minute = 0;
+
+    // Which activity, task kind or level is active (see modus.h).
+    int modus = 0;
+
+    // Geometry of the clock face drawn last, in twips.
+    float cx = 0;
+    float cy = 0;
+    float radius = 0;
+    float randradius = 0;
+    double pi = 0;
+    double bogen = 0;
+    int winkel = 0;
+    float minzeiger = 0;
+    float stdzeiger = 0;
+
+    // Time shown by the hands (0-11, twelve o'clock = 0) and minute 0-59.
+    int zeigerstd = 0;
+    int zeigermin = 0;
+
+    // Entered or target time.
+    int zahlstd = 0;
+    int zahlmin = 0;
+
+    // Current task and its solution.
+    int aufgstd = 0;
+    int aufgmin = 0;
+    int lsgstd = 0;
+    int lsgmin = 0;
+
+    // Form5: 1 plus, 2 minus; the worksheets use it as a running slot index.
+    int rechenart = 0;
+
+    // Slots 1 to 30; index 0 is unused so the numbering stays as everywhere else.
+    std::array<int, 31> zahl{};
+
+    // "h" or "m": which hand the main window's auto-run steps.
+    std::string zeigerwahl;
+
+    // Form4: record of used fractions; worksheets: the text of the current time.
+    std::string zeittext;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Number texts shared by several screens. All texts in the program are UTF-8.
+
+// Line break inside a message text: line feed, then carriage return.
+inline constexpr const char *zeilenumbruch = "\n\r";
+
+// 7 -> "07", 0 -> "00", 23 -> "23". No sign, no blanks.
+std::string zweistellig(int zahl);
+
+// 7 -> "7": the decimal digits alone.
+std::string zahltext(int zahl);
+
+// 7 -> " 7": one blank in front, where a task text begins with a number.
+std::string zahltextMitBlank(int zahl);

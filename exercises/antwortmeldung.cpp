@@ -1,0 +1,21 @@
+#include "exercises/antwortmeldung.h"
+
+#include "ui/message_boxes.h"
+
+namespace {
+void meldung(MessageBoxes &meldungen, const char *text)
+{
+    meldungen.show({"V E K - U H R", text, MessageBox::Buttons::Ok, MessageBox::Icon::Information,
+                    MessageBox::Answer::Ok});
+}
+}  // namespace
+
+void richtigmeldung(MessageBoxes &meldungen)
+{
+    meldung(meldungen, "Die Aufgabe ist richtig gelöst!");
+}
+
+void fehlermeldung(MessageBoxes &meldungen)
+{
+    meldung(meldungen, "Fehler, bitte nochmal eingeben!");
+}

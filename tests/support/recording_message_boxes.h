@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/message_boxes.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Records every box and answers as told: scripted answers first, then Ok for OK boxes
+// and No for Yes/No boxes. `onShow` runs while the box is "open", as a real modal box
+// would block there.
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    MessageBox::Answer show(const MessageBox &box) override;
+
+    void answer(MessageBox::Answer a) { m_answers.push_back(a); }
+
+    const std::vector<MessageBox> &shown() const { return m_shown; }
+    std::size_t count() const { return m_shown.size(); }
+    const MessageBox &last() const { return m_shown.back(); }
+    void clear() { m_shown.clear(); }
+
+    std::function<void(const MessageBox &)> onShow;
+
+private:
+    std::deque<MessageBox::Answer> m_answers;
+    std::vector<MessageBox> m_shown;
+};

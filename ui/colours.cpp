@@ -1,0 +1,24 @@
+#include "ui/colours.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <array>
+
+std::uint32_t paletteColour(int number)
+{
+    static constexpr std::array<std::uint32_t, 16> palette = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    return palette[static_cast<std::size_t>(number & 15)];
+}
+
+QColor toQColor(std::uint32_t bgr)
+{
+    if (bgr == systemWindowBackground)
+        return QGuiApplication::palette().color(QPalette::Base);
+    if (bgr == systemWindowText)
+        return QGuiApplication::palette().color(QPalette::WindowText);
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// Colours are written 0x00BBGGRR: red in the low byte, blue in the high byte.
+// 0x80000005 and 0x80000008 stand for the system's window background and window text.
+inline constexpr std::uint32_t systemWindowBackground = 0x80000005;
+inline constexpr std::uint32_t systemWindowText = 0x80000008;
+
+// Palette numbers of the sixteen-colour palette used by the clock.
+inline constexpr int paletteBlack = 0;
+inline constexpr int paletteDarkBlue = 1;
+inline constexpr int paletteWhite = 15;
+
+// The 0x00BBGGRR value of a palette number 0-15.
+std::uint32_t paletteColour(int number);
+
+QColor toQColor(std::uint32_t bgr);

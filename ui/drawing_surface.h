@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// What the clock draws on: a picture that keeps what is drawn on it. Positions and
+// radii are in twips from the top-left of the inner area; line widths in pixels;
+// colours 0x00BBGGRR.
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    // Fill with the background colour; erases everything drawn.
+    virtual void setBackground(std::uint32_t colour) = 0;
+    virtual double innerWidth() const = 0;
+    virtual double innerHeight() const = 0;
+    virtual void setLineWidth(int pixels) = 0;
+    virtual void circle(double x, double y, double radius, std::uint32_t colour) = 0;
+    // A point: a filled circle as wide as the line width.
+    virtual void point(double x, double y, std::uint32_t colour) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, std::uint32_t colour) = 0;
+    // A solid box in the foreground colour (the system's window text colour).
+    virtual void filledBox(double x1, double y1, double x2, double y2) = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// "MS Sans Serif" falls back to the desktop's sans font; Arial to Liberation Sans.
+QFont msSansSerif(double points, bool bold = true);
+QFont arial(double points, bool bold = false);

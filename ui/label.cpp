@@ -1,0 +1,58 @@
+#include "ui/label.h"
+
+#include "ui/colours.h"
+#include "ui/text.h"
+#include "ui/units.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Label::Label(QWidget *parent, const std::string &text, int left, int top, int width, int height,
+             const Style &style)
+    : QLabel(parent)
+    , m_border(style.border)
+{
+    setGeometry(twipRect(left, top, width, height));
+    setFont(style.font);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    const Qt::Alignment horizontal = style.align == Align::Centre ? Qt::AlignHCenter
+                                     : style.align == Align::Right ? Qt::AlignRight
+                                                                    : Qt::AlignLeft;
+    setAlignment(horizontal | Qt::AlignTop);
+
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(style.textColour));
+    if (style.background) {
+        p.setColor(QPalette::Window, toQColor(*style.background));
+        setAutoFillBackground(true);
+    } else {
+        setAutoFillBackground(false);
+    }
+    setPalette(p);
+    if (m_border)
+        setContentsMargins(1, 1, 1, 1);
+    setText(text);
+}
+
+void Label::setText(const std::string &text)
+{
+    QLabel::setText(withLineBreaks(text));
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_border)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A label as the screens lay it out: top-aligned, word-wrapped text in which
+// character 13 starts a new line, optional single border, a click notification.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    enum class Align { Left, Centre, Right };
+
+    struct Style {
+        QFont font;
+        std::uint32_t textColour = 0x80000008;
+        // No background colour: transparent, the window shows through.
+        std::optional<std::uint32_t> background;
+        Align align = Align::Left;
+        bool border = false;
+    };
+
+    // Position and size in twips.
+    Label(QWidget *parent, const std::string &text, int left, int top, int width, int height,
+          const Style &style);
+
+    void setText(const std::string &text);
+    // The text as set, with line breaks as '\n'.
+    QString shownText() const { return text(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_border = false;
+};

@@ -1,0 +1,60 @@
+#include "ui/message_boxes.h"
+
+#include "ui/text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QWidget *visibleProgramWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<QMessageBox *>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+QMessageBox::Icon qtIcon(MessageBox::Icon icon)
+{
+    switch (icon) {
+    case MessageBox::Icon::Information:
+        return QMessageBox::Information;
+    case MessageBox::Icon::Stop:
+        return QMessageBox::Critical;
+    case MessageBox::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MessageBox::Answer QtMessageBoxes::show(const MessageBox &box)
+{
+    QMessageBox dialog(visibleProgramWindow());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(fromUtf8(box.title));
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setText(withLineBreaks(box.text));
+    dialog.setIcon(qtIcon(box.icon));
+
+    if (box.buttons == MessageBox::Buttons::Ok) {
+        QPushButton *ok = dialog.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        dialog.setDefaultButton(ok);
+        dialog.setEscapeButton(ok);
+        dialog.exec();
+        return MessageBox::Answer::Ok;
+    }
+
+    QPushButton *ja = dialog.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton *nein = dialog.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    dialog.setDefaultButton(box.defaultButton == MessageBox::Answer::Yes ? ja : nein);
+    dialog.setEscapeButton(nein);
+    dialog.exec();
+    return dialog.clickedButton() == ja ? MessageBox::Answer::Yes : MessageBox::Answer::No;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// A modal message box as the program asks for it. Texts are UTF-8; a line break
+// inside `text` is the pair line feed, carriage return.
+struct MessageBox {
+    enum class Buttons { Ok, YesNo };
+    enum class Icon { None, Information, Stop };
+    enum class Answer { Ok, Yes, No };
+
+    std::string title;
+    std::string text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    Answer defaultButton = Answer::Ok;
+};
+
+// Shows message boxes and returns the button pressed. Tests record and answer instead.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Blocks until the box is closed. Closing a Yes/No box without a button answers No.
+    virtual MessageBox::Answer show(const MessageBox &box) = 0;
+};
+
+// Real Qt message boxes, modal over the program's visible window, with German buttons.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MessageBox::Answer show(const MessageBox &box) override;
+};

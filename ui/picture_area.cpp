@@ -1,0 +1,155 @@
+#include "ui/picture_area.h"
+
+#include "ui/colours.h"
+#include "ui/units.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int height)
+    : QWidget(parent)
+{
+    setGeometry(twipRect(left, top, width, height));
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize inner = size() - QSize(2 * m_border, 2 * m_border);
+    m_image = QImage(inner * ratio, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(Qt::white);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureArea::~PictureArea() = default;
+
+void PictureArea::setBorderless()
+{
+    m_border = 0;
+    const qreal ratio = m_image.devicePixelRatio();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(m_image.pixel(0, 0));
+    m_image = image;
+    update();
+}
+
+QRectF PictureArea::innerRect() const
+{
+    return QRectF(m_border, m_border, width() - 2 * m_border, height() - 2 * m_border);
+}
+
+double PictureArea::innerWidth() const
+{
+    return twips(width() - 2 * m_border);
+}
+
+double PictureArea::innerHeight() const
+{
+    return twips(height() - 2 * m_border);
+}
+
+QPointF PictureArea::toPixels(double x, double y) const
+{
+    return QPointF(pxF(x), pxF(y));
+}
+
+void PictureArea::touched(const QRectF &rect)
+{
+    const QRect widgetRect = rect.translated(m_border, m_border).toAlignedRect()
+                                 .intersected(innerRect().toAlignedRect());
+    m_dirty |= widgetRect;
+    update(widgetRect);
+}
+
+QRect PictureArea::takeDirtyRect()
+{
+    const QRect r = m_dirty;
+    m_dirty = QRect();
+    return r;
+}
+
+void PictureArea::setBackground(std::uint32_t colour)
+{
+    m_image.fill(toQColor(colour));
+    touched(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()));
+}
+
+void PictureArea::setLineWidth(int pixels)
+{
+    m_lineWidth = pixels;
+}
+
+void PictureArea::circle(double x, double y, double radius, std::uint32_t colour)
+{
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(colour), m_lineWidth));
+    painter.setBrush(Qt::NoBrush);
+    const double r = pxF(radius);
+    painter.drawEllipse(toPixels(x, y), r, r);
+    const double reach = r + m_lineWidth + 1;
+    touched(QRectF(toPixels(x, y) - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+}
+
+void PictureArea::point(double x, double y, std::uint32_t colour)
+{
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(colour));
+    const double r = m_lineWidth / 2.0;
+    painter.drawEllipse(toPixels(x, y), r, r);
+    touched(QRectF(toPixels(x, y) - QPointF(r + 1, r + 1), QSizeF(2 * r + 2, 2 * r + 2)));
+}
+
+void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t colour)
+{
+    // Hands are drawn without antialiasing: erasing with a line one pixel wider must
+    // leave nothing behind, which soft edges would.
+    QPainter painter(&m_image);
+    painter.setPen(QPen(toQColor(colour), m_lineWidth, Qt::SolidLine, Qt::RoundCap));
+    const QPointF a = toPixels(x1, y1);
+    const QPointF b = toPixels(x2, y2);
+    painter.drawLine(a, b);
+    const double reach = m_lineWidth + 1;
+    touched(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+void PictureArea::filledBox(double x1, double y1, double x2, double y2)
+{
+    QPainter painter(&m_image);
+    const QColor foreground = toQColor(systemWindowText);
+    painter.setPen(QPen(foreground, m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(foreground);
+    const QRectF box = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    painter.drawRect(box);
+    const double reach = m_lineWidth + 1;
+    touched(box.adjusted(-reach, -reach, reach, reach));
+}
+
+void PictureArea::setPicture(const QString &svgPath)
+{
+    m_picture = std::make_unique<QSvgRenderer>(svgPath);
+    update();
+}
+
+void PictureArea::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    if (m_border > 0) {
+        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), m_border));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    }
+    const QRectF inner = innerRect();
+    painter.drawImage(inner.topLeft(), m_image);
+    if (m_picture && m_picture->isValid()) {
+        QSizeF fitted = m_picture->defaultSize();
+        fitted.scale(inner.size(), Qt::KeepAspectRatio);
+        const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2),
+                            fitted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_picture->render(&painter, target);
+    }
+}

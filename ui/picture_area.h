@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/drawing_surface.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+// A picture area with a thin border. What is drawn on it stays in its own image,
+// sized for the device pixel ratio so it is crisp on HiDPI screens; every drawing
+// operation repaints only the rectangle it touched. It can also show a stored
+// vector picture behind its child widgets.
+class PictureArea : public QWidget, public DrawingSurface {
+    Q_OBJECT
+public:
+    // Position and size in twips, border included.
+    PictureArea(QWidget *parent, int left, int top, int width, int height);
+    ~PictureArea() override;
+
+    void setBackground(std::uint32_t colour) override;
+    double innerWidth() const override;
+    double innerHeight() const override;
+    void setLineWidth(int pixels) override;
+    void circle(double x, double y, double radius, std::uint32_t colour) override;
+    void point(double x, double y, std::uint32_t colour) override;
+    void line(double x1, double y1, double x2, double y2, std::uint32_t colour) override;
+    void filledBox(double x1, double y1, double x2, double y2) override;
+
+    // Draw a picture (SVG, e.g. a Qt resource path) over the background, fitted into the
+    // inner area keeping its aspect ratio; rendered at paint time at full resolution.
+    void setPicture(const QString &svgPath);
+    // No border: the inner area is the whole widget.
+    void setBorderless();
+
+    // The drawn image (inner area only), at device resolution.
+    const QImage &image() const { return m_image; }
+    // The region repainted since the last call, in widget pixels; for tests.
+    QRect takeDirtyRect();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRectF innerRect() const;
+    void touched(const QRectF &rect);
+    QPointF toPixels(double x, double y) const;
+
+    int m_border = 1;
+    int m_lineWidth = 1;
+    QImage m_image;
+    QRect m_dirty;
+    std::unique_ptr<QSvgRenderer> m_picture;
+};

@@ -1,0 +1,32 @@
+#include "ui/random_source.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+int RandomSource::below(int n)
+{
+    const int k = static_cast<int>(std::floor(next() * n));
+    return std::clamp(k, 0, n > 0 ? n - 1 : 0);
+}
+
+SystemRandom::SystemRandom()
+{
+    reseed();
+}
+
+double SystemRandom::next()
+{
+    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+}
+
+void SystemRandom::reseed()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+void SystemRandom::seed(std::uint64_t value)
+{
+    m_engine.seed(value);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A horizontal scroll bar from 0 to `maximum`, one step per arrow or track click.
+// valueChanged is the change notification (also for values set by the program, never
+// for the value it already has); sliderMoved comes for every step of a thumb drag.
+class HScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    // Position and size in twips.
+    HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height);
+};

@@ -1,0 +1,10 @@
+#include "ui/text.h"
+
+QString withLineBreaks(const std::string &text)
+{
+    QString s = fromUtf8(text);
+    s.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
