@@ -1,6 +1,13 @@
 #include "core/anwendung.h"
 
 #include "core/form1.h"
+#include "exercises/form3.h"
+#include "exercises/form4.h"
+#include "exercises/form5.h"
+#include "exercises/form6.h"
+#include "exercises/form8.h"
+#include "memory/memo.h"
+#include "worksheets/form7.h"
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "ui/random_source.h"
@@ -18,12 +25,31 @@ Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
 
 Anwendung::~Anwendung() = default;
 
-Form1 &Anwendung::form1()
+namespace {
+template<typename Form, typename... Args>
+Form &erstellt(std::unique_ptr<Form> &form, Args &&...args)
 {
-    if (!m_form1)
-        m_form1 = std::make_unique<Form1>(kontext(), *this);
-    return *m_form1;
+    if (!form)
+        form = std::make_unique<Form>(std::forward<Args>(args)...);
+    return *form;
 }
+
+template<typename Form>
+void verbergen(const std::unique_ptr<Form> &form)
+{
+    if (form)
+        form->hide();
+}
+}  // namespace
+
+Form1 &Anwendung::form1() { return erstellt(m_form1, kontext(), *this); }
+Form3 &Anwendung::form3() { return erstellt(m_form3, kontext()); }
+Form4 &Anwendung::form4() { return erstellt(m_form4, kontext()); }
+Form5 &Anwendung::form5() { return erstellt(m_form5, kontext()); }
+Form6 &Anwendung::form6() { return erstellt(m_form6, kontext()); }
+Form7 &Anwendung::form7() { return erstellt(m_form7, kontext()); }
+Form8 &Anwendung::form8() { return erstellt(m_form8, kontext()); }
+memo &Anwendung::memospiel() { return erstellt(m_memo, kontext()); }
 
 QWidget &Anwendung::hauptfenster()
 {
@@ -39,18 +65,38 @@ void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 
 void Anwendung::alleverbergen()
 {
-    form1().hide();
+    // The memory game is not among them: it hides itself when it is left.
+    verbergen(m_form1);
+    verbergen(m_form3);
+    verbergen(m_form4);
+    verbergen(m_form5);
+    verbergen(m_form6);
+    verbergen(m_form7);
+    verbergen(m_form8);
     m_zufall.reseed();
 }
 
 void Anwendung::beenden()
 {
-    form1().hide();
+    alleverbergen();
+    verbergen(m_memo);
     if (m_beenden)
         m_beenden();
 }
 
 void Anwendung::menueVerbinden(Form1 &f)
 {
-    (void)f;
+    const auto menue = [this, &f](QPushButton *button, auto oeffnen) {
+        QObject::connect(button, &QPushButton::clicked, &f, [this, oeffnen] {
+            alleverbergen();
+            oeffnen();
+        });
+    };
+    menue(f.Befehl11, [this] { form3().vomHauptfenster(); });     // "Uhr lesen"
+    menue(f.Befehl10, [this] { form8().vomHauptfenster(); });     // "Uhr stellen"
+    menue(f.Befehl13, [this] { form5().vomHauptfenster(); });     // "Zeitpunkte"
+    menue(f.Befehl14, [this] { form6().vomHauptfenster(); });     // "Zeitspannen"
+    menue(f.Befehl12, [this] { form4().vomHauptfenster(); });     // "Zeitgrößen"
+    menue(f.Befehl16, [this] { memospiel().vomHauptfenster(); }); // "Uhrmemory"
+    menue(f.Befehl15, [this] { form7().vomHauptfenster(); });     // "B l a t t"
 }

@@ -7,6 +7,13 @@
 #include <memory>
 
 class Form1;
+class Form3;
+class Form4;
+class Form5;
+class Form6;
+class Form7;
+class Form8;
+class memo;
 struct Modul1;
 class RandomSource;
 class MessageBoxes;
@@ -21,6 +28,13 @@ public:
     ~Anwendung() override;
 
     Form1 &form1();
+    Form3 &form3();
+    Form4 &form4();
+    Form5 &form5();
+    Form6 &form6();
+    Form7 &form7();
+    Form8 &form8();
+    memo &memospiel();
 
     // The menu column of the main window: each button hides everything, re-seeds
     // and opens its screen.
@@ -42,4 +56,11 @@ private:
     MessageBoxes &m_meldungen;
     std::function<void()> m_beenden;
     std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<Form3> m_form3;
+    std::unique_ptr<Form4> m_form4;
+    std::unique_ptr<Form5> m_form5;
+    std::unique_ptr<Form6> m_form6;
+    std::unique_ptr<Form7> m_form7;
+    std::unique_ptr<Form8> m_form8;
+    std::unique_ptr<memo> m_memo;
 };
