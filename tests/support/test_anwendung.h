@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/anwendung.h"
+#include "core/form1.h"
+#include "core/modul1.h"
+#include "tests/support/recording_message_boxes.h"
+#include "tests/support/scripted_random.h"
+
+// The whole program with test services, for tests in tests/core (they link every subsystem).
+struct TestAnwendung {
+    Modul1 m;
+    ScriptedRandom zufall;
+    RecordingMessageBoxes meldungen;
+    bool beendet = false;
+    Anwendung app{m, zufall, meldungen, [this] { beendet = true; }};
+
+    Form1 &form1() { return app.form1(); }
+};
