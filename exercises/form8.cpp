@@ -1,24 +1,97 @@
 #include "exercises/form8.h"
 
+#include "clock/zeigerschritt.h"
+#include "core/modul1.h"
+#include "core/modus.h"
 #include "core/navigation.h"
+#include "exercises/uhrstellen.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+#include "ui/picture_area.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t hellcyan = 0xFFFFC0;
+constexpr std::uint32_t hellgrau = 0xE0E0E0;
+constexpr std::uint32_t navy = 0x800000;
+}  // namespace
 
 Form8::Form8(Kontext k)
-    : ScreenWindow("Uhr stellen", 6510, 8295, 0xFFFFC0)
+    : ScreenWindow("Uhr stellen", 6510, 8295, hellcyan)
+    , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
     , m_k(k)
+    , m_uhr(k.m, *Bild1)
 {
+    addRectangle(240, 6720, 6015, 735);  // Figur5, around the row of buttons and target
+
+    const QFont schrift = msSansSerif(9.75);
+    const QFont klein = msSansSerif(8.25, false);
+    // Bezeichnung13
+    new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
+              {schrift, navy, hellcyan, Label::Align::Centre, false});
+    const Label::Style zeilenkopf{schrift, systemWindowText, hellgrau, Label::Align::Centre, false};
+    new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf);  // Bezeichnung9
+    Bezeichnung14 = new Label(this, "", 1680, 6840, 3135, 495,
+                              {msSansSerif(18), systemWindowText, hellcyan, Label::Align::Centre, false});
+    new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf);  // Bezeichnung10
+
+    Befehl2 = addButton("minus", 360, 7080, 615, 255, klein);
+    Befehl3 = addButton("plus", 960, 7080, 615, 255, klein);
+    Befehl4 = addButton("minus", 4920, 7080, 615, 255, klein);
+    Befehl5 = addButton("plus", 5520, 7080, 615, 255, klein);
+    Befehl19 = addButton("Abbruch", 1320, 7680, 1215, 375, schrift);
+    Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift);
+    Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift);
+
+    const auto schritt = [this](Zeigerschritt s) { return [this, s] { zeigerschritt(m_uhr, m_k.m, s); }; };
+    connect(Befehl3, &QPushButton::clicked, this, schritt(Zeigerschritt::StundePlus));
+    connect(Befehl2, &QPushButton::clicked, this, schritt(Zeigerschritt::StundeMinus));
+    connect(Befehl5, &QPushButton::clicked, this, schritt(Zeigerschritt::MinutePlus));
+    connect(Befehl4, &QPushButton::clicked, this, schritt(Zeigerschritt::MinuteMinus));
+    connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
+    connect(Befehl19, &QPushButton::clicked, this, &Form8::Befehl19_Click);
 }
 
 void Form8::vomHauptfenster()
 {
     show();
+    m_k.m.modus = modus::uhrStellen;
 }
 
 void Form8::activated()
 {
+    restoreClientSize();
     move(m_k.navigation.hauptfenster().pos());
+    // Every visit starts at seven o'clock.
+    m_k.m.stunde = 0;
+    m_k.m.minute = 30;
+    m_uhr.zifferblattzeichnen();
+    einstellen();
+}
+
+void Form8::einstellen()
+{
+    zielzeitZiehen(m_k.m, m_k.zufall);
+    Bezeichnung14->setText(zielzeitText(m_k.m.zahlstd, m_k.m.zahlmin));
+}
+
+void Form8::Befehl20_Click()
+{
+    // After a right answer the child sets the next target from where the clock stands.
+    if (uhrzeitPruefen(m_k.m, m_k.meldungen))
+        einstellen();
+}
+
+void Form8::Befehl19_Click()
+{
+    m_k.m.modus = modus::keiner;
+    m_k.navigation.zurueckZumHauptfenster(*this);
 }
 
 void Form8::closeRequested()
 {
-    m_k.navigation.zurueckZumHauptfenster(*this);
+    Befehl19_Click();
 }

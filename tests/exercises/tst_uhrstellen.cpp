@@ -1,0 +1,353 @@
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "exercises/form8.h"
+#include "exercises/uhrstellen.h"
+#include "tests/support/test_kontext.h"
+#include "ui/label.h"
+#include "ui/picture_area.h"
+#include "ui/units.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <map>
+
+namespace {
+const std::string richtigText = "Die Aufgabe ist richtig gelöst!";
+const std::string falschText = "Fehler, bitte nochmal eingeben!";
+
+// "Uhr stellen" with test services.
+struct Uhrstellen {
+    TestKontext t;
+    Form8 form{t.kontext()};
+
+    // The next target einstellen will draw.
+    void ziel(int stunde, int minute)
+    {
+        t.zufall.pushBelow(stunde, 24);
+        t.zufall.pushBelow(minute, 60);
+    }
+    // As the main window's "Uhr stellen" does, with the first target.
+    void oeffnen(int stunde, int minute)
+    {
+        ziel(stunde, minute);
+        form.vomHauptfenster();
+    }
+    void klicken(QPushButton *knopf, int mal = 1)
+    {
+        for (int i = 0; i < mal; ++i)
+            QTest::mouseClick(knopf, Qt::LeftButton);
+    }
+    QPushButton *knopf(const QString &name)
+    {
+        const std::map<QString, QPushButton *> knoepfe{
+            {"Befehl2", form.Befehl2}, {"Befehl3", form.Befehl3},
+            {"Befehl4", form.Befehl4}, {"Befehl5", form.Befehl5}};
+        return knoepfe.at(name);
+    }
+    std::string zielText() const { return form.Bezeichnung14->text().toStdString(); }
+};
+}  // namespace
+
+class TestUhrstellen : public QObject {
+    Q_OBJECT
+private slots:
+    // Guards against a target text with wrong digits, blanks or separators.
+    void zielzeitTextIstZweistelligMitPunkt_data();
+    void zielzeitTextIstZweistelligMitPunkt();
+
+    // Guards against a judgement that rejects the afternoon form or accepts a near miss.
+    void uhrzeitRichtigNimmtBeideStundenformen_data();
+    void uhrzeitRichtigNimmtBeideStundenformen();
+
+    // Guards against a visit that does not start at seven o'clock with a fresh target,
+    // at the main window's place and in the layout's size.
+    void jedesOeffnenSetztUhrZielUndGroesseZurueck();
+
+    // Guards against a judgement against the wrong clock or a task that changes too early,
+    // too late or on a wrong answer.
+    void eingabeBeurteiltDasZielGegenDieUhr_data();
+    void eingabeBeurteiltDasZielGegenDieUhr();
+
+    // Guards against plus/minus buttons that turn the wrong hand, the wrong way or by more
+    // than one step.
+    void jederKnopfDrehtEinenSchritt_data();
+    void jederKnopfDrehtEinenSchritt();
+
+    // Guards against twelve o'clock that meets only one of the targets 0 h and 12 h.
+    void zwoelfUhrTrifftNullUndZwoelfUhr_data();
+    void zwoelfUhrTrifftNullUndZwoelfUhr();
+
+    // Guards against a judgement that fails once minute carries left stunde outside 0-11.
+    void stundeAusserhalbNullBisElfGiltWeiter_data();
+    void stundeAusserhalbNullBisElfGiltWeiter();
+
+    // Guards against a way back that leaves modus set or the screen open.
+    void abbruchFuehrtZumHauptfenster_data();
+    void abbruchFuehrtZumHauptfenster();
+};
+
+void TestUhrstellen::zielzeitTextIstZweistelligMitPunkt_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("morgens mit einstelliger Minute") << 7 << 5 << "07 . 05  Uhr";
+    QTest::newRow("nachmittags") << 19 << 40 << "19 . 40  Uhr";
+    QTest::newRow("Mitternacht") << 0 << 0 << "00 . 00  Uhr";
+    QTest::newRow("letzte Minute des Tages") << 23 << 59 << "23 . 59  Uhr";
+}
+
+void TestUhrstellen::zielzeitTextIstZweistelligMitPunkt()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(zielzeitText(stunde, minute)), text);
+}
+
+void TestUhrstellen::uhrzeitRichtigNimmtBeideStundenformen_data()
+{
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::addColumn<int>("zahlstd");
+    QTest::addColumn<int>("zahlmin");
+    QTest::addColumn<bool>("richtig");
+    QTest::newRow("Vormittag") << 7 << 40 << 7 << 40 << true;
+    QTest::newRow("Nachmittag") << 7 << 40 << 19 << 40 << true;
+    QTest::newRow("zwölf Uhr als 0") << 0 << 15 << 0 << 15 << true;
+    QTest::newRow("zwölf Uhr als 12") << 0 << 15 << 12 << 15 << true;
+    QTest::newRow("eine Stunde daneben") << 7 << 40 << 8 << 40 << false;
+    QTest::newRow("eine Minute daneben") << 7 << 40 << 7 << 41 << false;
+    QTest::newRow("Nachmittag eine Minute daneben") << 7 << 40 << 19 << 39 << false;
+    QTest::newRow("23 Uhr an elf Uhr") << 11 << 0 << 23 << 0 << true;
+    QTest::newRow("elf Stunden daneben") << 0 << 0 << 11 << 0 << false;
+}
+
+void TestUhrstellen::uhrzeitRichtigNimmtBeideStundenformen()
+{
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    QFETCH(int, zahlstd);
+    QFETCH(int, zahlmin);
+    QFETCH(bool, richtig);
+    Modul1 m;
+    m.zeigerstd = zeigerstd;
+    m.zeigermin = zeigermin;
+    m.zahlstd = zahlstd;
+    m.zahlmin = zahlmin;
+    QCOMPARE(uhrzeitRichtig(m), richtig);
+}
+
+void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()
+{
+    Uhrstellen u;
+    u.t.navigation.main.move(130, 90);
+    u.t.m.stunde = 5;
+    u.t.m.minute = 12;
+    // Hour drawn before minute: the other way round 19/24 would give minute 48.
+    u.oeffnen(19, 40);
+    QCOMPARE(u.t.m.modus, modus::uhrStellen);
+    QCOMPARE(u.t.m.stunde, 0);
+    QCOMPARE(u.t.m.minute, 30);
+    QCOMPARE(u.t.m.zeigerstd, 7);
+    QCOMPARE(u.t.m.zeigermin, 0);
+    QCOMPARE(u.t.m.zahlstd, 19);
+    QCOMPARE(u.t.m.zahlmin, 40);
+    QCOMPARE(u.zielText(), "19 . 40  Uhr");
+    QCOMPARE(u.t.zufall.left(), 0u);
+    QCOMPARE(u.form.pos(), QPoint(130, 90));
+    const QSize groesse(px(6510), px(8295));
+    QCOMPARE(u.form.size(), groesse);
+    // The face belongs to this picture: larger than the main clock, hub unchanged.
+    QCOMPARE(u.t.m.cx, static_cast<float>(u.form.Bild1->innerWidth() / 2));
+
+    // The child turns the clock, the window gets moved and resized, then the way back.
+    u.klicken(u.form.Befehl3, 3);
+    u.form.setFixedSize(200, 150);
+    u.form.move(10, 10);
+    QTest::mouseClick(u.form.Befehl19, Qt::LeftButton);
+    u.t.navigation.main.move(160, 70);
+
+    u.oeffnen(3, 25);
+    QCOMPARE(u.t.m.stunde, 0);
+    QCOMPARE(u.t.m.minute, 30);
+    QCOMPARE(u.zielText(), "03 . 25  Uhr");
+    QCOMPARE(u.form.pos(), QPoint(160, 70));
+    QCOMPARE(u.form.size(), groesse);
+}
+
+void TestUhrstellen::eingabeBeurteiltDasZielGegenDieUhr_data()
+{
+    QTest::addColumn<int>("zielstd");
+    QTest::addColumn<int>("zielmin");
+    QTest::addColumn<bool>("richtig");
+    QTest::newRow("7 Uhr gleich nach dem Öffnen") << 7 << 0 << true;
+    QTest::newRow("19 Uhr gleich nach dem Öffnen") << 19 << 0 << true;
+    QTest::newRow("8 Uhr ist falsch") << 8 << 0 << false;
+    QTest::newRow("7 Uhr 1 ist falsch") << 7 << 1 << false;
+    QTest::newRow("18 Uhr 59 ist falsch") << 18 << 59 << false;
+}
+
+void TestUhrstellen::eingabeBeurteiltDasZielGegenDieUhr()
+{
+    QFETCH(int, zielstd);
+    QFETCH(int, zielmin);
+    QFETCH(bool, richtig);
+    Uhrstellen u;
+    u.oeffnen(zielstd, zielmin);
+    const std::string alterText = u.zielText();
+    if (richtig)
+        u.ziel(3, 25);
+    std::string textBeiMeldung;
+    u.t.meldungen.onShow = [&](const MessageBox &) { textBeiMeldung = u.zielText(); };
+    const QImage bildVorher = u.form.Bild1->image();
+
+    QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
+
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, richtig ? richtigText : falschText);
+    // The new target comes only after the box is closed.
+    QCOMPARE(textBeiMeldung, alterText);
+    QCOMPARE(u.zielText(), richtig ? "03 . 25  Uhr" : alterText);
+    QCOMPARE(u.t.m.zahlstd, richtig ? 3 : zielstd);
+    QCOMPARE(u.t.m.zahlmin, richtig ? 25 : zielmin);
+    QCOMPARE(u.t.zufall.left(), 0u);
+    // Either way the clock stays as the child set it.
+    QCOMPARE(u.t.m.stunde, 0);
+    QCOMPARE(u.t.m.minute, 30);
+    QCOMPARE(u.form.Bild1->image(), bildVorher);
+    QVERIFY(u.form.isVisible());
+}
+
+void TestUhrstellen::jederKnopfDrehtEinenSchritt_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("klicks");
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::newRow("Stunden plus") << "Befehl3" << 1 << 8 << 0;
+    QTest::newRow("Stunden minus") << "Befehl2" << 1 << 6 << 0;
+    QTest::newRow("Minuten plus") << "Befehl5" << 1 << 7 << 1;
+    QTest::newRow("Minuten minus") << "Befehl4" << 1 << 6 << 59;
+    QTest::newRow("Stunden plus bis zwölf") << "Befehl3" << 5 << 0 << 0;
+    QTest::newRow("Stunden plus über zwölf") << "Befehl3" << 6 << 1 << 0;
+    QTest::newRow("Stunden minus über zwölf zurück") << "Befehl2" << 7 << 0 << 0;
+    QTest::newRow("Minuten plus bis 7.59") << "Befehl5" << 59 << 7 << 59;
+    QTest::newRow("Minuten plus über die volle Stunde") << "Befehl5" << 60 << 8 << 0;
+    QTest::newRow("Minuten minus eine Runde") << "Befehl4" << 60 << 6 << 0;
+}
+
+void TestUhrstellen::jederKnopfDrehtEinenSchritt()
+{
+    QFETCH(QString, knopf);
+    QFETCH(int, klicks);
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    Uhrstellen u;
+    u.oeffnen(1, 1);
+    QPushButton *b = u.knopf(knopf);
+    QVERIFY(!b->autoRepeat());
+    u.klicken(b, klicks);
+    QCOMPARE(u.t.m.zeigerstd, zeigerstd);
+    QCOMPARE(u.t.m.zeigermin, zeigermin);
+    // Turning the clock never touches the target.
+    QCOMPARE(u.zielText(), "01 . 01  Uhr");
+    QCOMPARE(u.t.meldungen.count(), 0u);
+}
+
+void TestUhrstellen::zwoelfUhrTrifftNullUndZwoelfUhr_data()
+{
+    QTest::addColumn<int>("zielstd");
+    QTest::newRow("Ziel 0 Uhr 15") << 0;
+    QTest::newRow("Ziel 12 Uhr 15") << 12;
+}
+
+void TestUhrstellen::zwoelfUhrTrifftNullUndZwoelfUhr()
+{
+    QFETCH(int, zielstd);
+    Uhrstellen u;
+    u.oeffnen(1, 1);
+    u.klicken(u.form.Befehl3, 5);
+    u.klicken(u.form.Befehl5, 15);
+    QCOMPARE(u.t.m.zeigerstd, 0);
+    QCOMPARE(u.t.m.zeigermin, 15);
+    const int stunde = u.t.m.stunde;
+    const int minute = u.t.m.minute;
+
+    // "N e u" gives a new target and leaves the clock alone.
+    u.ziel(zielstd, 15);
+    QTest::mouseClick(u.form.Command1, Qt::LeftButton);
+    QCOMPARE(u.t.m.stunde, stunde);
+    QCOMPARE(u.t.m.minute, minute);
+    QCOMPARE(u.t.m.zahlstd, zielstd);
+
+    u.ziel(4, 4);
+    QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.last().text, richtigText);
+    // The clock is not reset after a right answer: still twelve fifteen.
+    QCOMPARE(u.t.m.stunde, stunde);
+    QCOMPARE(u.t.m.minute, minute);
+}
+
+void TestUhrstellen::stundeAusserhalbNullBisElfGiltWeiter_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("klicks");
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::newRow("31 Minuten vorwärts") << "Befehl5" << 31 << -1 << 7 << 31;
+    QTest::newRow("elfeinhalb Stunden rückwärts") << "Befehl4" << 690 << 12 << 7 << 30;
+}
+
+void TestUhrstellen::stundeAusserhalbNullBisElfGiltWeiter()
+{
+    QFETCH(QString, knopf);
+    QFETCH(int, klicks);
+    QFETCH(int, stunde);
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    Uhrstellen u;
+    u.oeffnen(1, 1);
+    u.klicken(u.knopf(knopf), klicks);
+    QCOMPARE(u.t.m.stunde, stunde);
+    QCOMPARE(u.t.m.zeigerstd, zeigerstd);
+    QCOMPARE(u.t.m.zeigermin, zeigermin);
+
+    for (const int zielstd : {zeigerstd, zeigerstd + 12}) {
+        u.t.meldungen.clear();
+        u.ziel(zielstd, zeigermin);
+        QTest::mouseClick(u.form.Command1, Qt::LeftButton);
+        u.ziel(0, 0);
+        QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
+        QCOMPARE(u.t.meldungen.last().text, richtigText);
+    }
+}
+
+void TestUhrstellen::abbruchFuehrtZumHauptfenster_data()
+{
+    QTest::addColumn<bool>("rahmen");
+    QTest::newRow("Abbruch") << false;
+    QTest::newRow("Schließfeld des Fensterrahmens") << true;
+}
+
+void TestUhrstellen::abbruchFuehrtZumHauptfenster()
+{
+    QFETCH(bool, rahmen);
+    Uhrstellen u;
+    u.oeffnen(1, 1);
+    u.klicken(u.form.Befehl3, 2);
+    if (rahmen)
+        u.form.close();
+    else
+        QTest::mouseClick(u.form.Befehl19, Qt::LeftButton);
+    QCOMPARE(u.t.m.modus, modus::keiner);
+    QCOMPARE(u.t.navigation.returns, 1);
+    QVERIFY(!u.form.isVisible());
+    // The shared hands stay where the child left them, for the main clock.
+    QCOMPARE(u.t.m.zeigerstd, 9);
+    QCOMPARE(u.t.m.zeigermin, 0);
+}
+
+QTEST_MAIN(TestUhrstellen)
+#include "tst_uhrstellen.moc"
