@@ -15,9 +15,14 @@ SystemRandom::SystemRandom()
     reseed();
 }
 
+double toUnitInterval(std::uint64_t bits)
+{
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
 double SystemRandom::next()
 {
-    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+    return toUnitInterval(m_engine());
 }
 
 void SystemRandom::reseed()

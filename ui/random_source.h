@@ -15,6 +15,9 @@ public:
     int below(int n);
 };
 
+// 53 high bits of a 64-bit draw as a number in [0, 1); never 1.0.
+double toUnitInterval(std::uint64_t bits);
+
 // The program's generator. Draws are built from 53 integer bits, so 1.0 can never
 // come out and the sequence does not depend on the standard library's canonical draw.
 class SystemRandom : public RandomSource {

@@ -27,6 +27,12 @@ double ScriptedRandom::forBelow(int k, int n)
 
 double ScriptedRandom::next()
 {
+    if (m_values.empty() && m_endless) {
+        ++m_drawn;
+        m_weyl += 0.6180339887498949;
+        m_weyl -= static_cast<int>(m_weyl);
+        return m_weyl;
+    }
     if (m_values.empty())
         qFatal("ScriptedRandom: ran out of numbers after %d draws", m_drawn);
     ++m_drawn;

@@ -19,6 +19,10 @@ public:
     static double forBelow(int k, int n);
     void pushBelow(int k, int n) { push(forBelow(k, n)); }
 
+    // For whole-program tests that open screens drawing many numbers: once the script
+    // is used up, go on with an even, repeatable spread (i * golden ratio, mod 1).
+    void continueEndlessly() { m_endless = true; }
+
     double next() override;
     void reseed() override { ++m_reseeds; }
 
@@ -30,4 +34,6 @@ private:
     std::deque<double> m_values;
     int m_reseeds = 0;
     int m_drawn = 0;
+    bool m_endless = false;
+    double m_weyl = 0.0;
 };

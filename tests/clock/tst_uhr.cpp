@@ -1,0 +1,195 @@
+#include "clock/uhr.h"
+#include "clock/zeiger.h"
+#include "clock/zeigerschritt.h"
+#include "core/modul1.h"
+#include "ui/picture_area.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+constexpr QRgb weiss = 0xFFFFFFFF;
+constexpr QRgb schwarz = 0xFF000000;
+constexpr QRgb dunkelblau = 0xFF000080;
+
+// A picture area of the main window's size and its clock.
+struct Hauptuhr {
+    Modul1 m;
+    PictureArea bild{nullptr, 240, 240, 4455, 4455};
+    Uhr uhr{m, bild};
+
+    // Pixel at angle w and distance r (twips) from the centre, as the clock places points.
+    QRgb bei(double w, double r) const
+    {
+        const double b = std::atan(1.0) * 4 / 180;
+        const int x = static_cast<int>(std::lround((m.cx + r * std::sin(w * b)) / 15));
+        const int y = static_cast<int>(std::lround((m.cy + r * std::cos(w * b)) / 15));
+        return bild.image().pixel(x, y);
+    }
+};
+
+// Antialiased small dots blend with white at their edge: blue must clearly dominate.
+bool blaeulich(QRgb p)
+{
+    return qBlue(p) > qRed(p) + 40 && qBlue(p) > qGreen(p) + 40;
+}
+}  // namespace
+
+class TestUhr : public QObject {
+    Q_OBJECT
+private slots:
+    // Guards against a read-out that shows another time than the hands.
+    void ablesenZeigtDieZeitDerZeiger_data();
+    void ablesenZeigtDieZeitDerZeiger();
+
+    // Guards against a face whose size does not follow the picture area.
+    void zifferblattFolgtDerInnenflaeche();
+
+    // Guards against a start-up clock that does not show half past seven.
+    void startuhrZeigtHalbAcht();
+
+    // Guards against hands left behind when a screen draws its face again.
+    void neuesZifferblattLaesstKeineAltenZeiger();
+
+    // Guards against hands that leave traces when erased and redrawn in place.
+    void loeschenUndZeichnenLaesstDasBildGleich_data();
+    void loeschenUndZeichnenLaesstDasBildGleich();
+
+    // Guards against a hand step that repaints the whole face ten times a second.
+    void zeigerschrittZeichnetNurDenZeigerbereich();
+};
+
+void TestUhr::ablesenZeigtDieZeitDerZeiger_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::newRow("0:0 is half past seven") << 0 << 0 << 7 << 30;
+    QTest::newRow("0:30 is seven o'clock") << 0 << 30 << 7 << 0;
+    QTest::newRow("11:59 is 7:31") << 11 << 59 << 7 << 31;
+    QTest::newRow("6:30 is one o'clock") << 6 << 30 << 1 << 0;
+    QTest::newRow("7:30 is twelve o'clock, read 00") << 7 << 30 << 0 << 0;
+    QTest::newRow("20:10 is 11:20") << 20 << 10 << 11 << 20;
+    QTest::newRow("12:0 as 0:0") << 12 << 0 << 7 << 30;
+    QTest::newRow("negative -1:0 is 8:30") << -1 << 0 << 8 << 30;
+    QTest::newRow("negative -13:45 is 7:45") << -13 << 45 << 7 << 45;
+    QTest::newRow("minute 59 to 0 goes back one minute") << 1 << 0 << 6 << 30;
+}
+
+void TestUhr::ablesenZeigtDieZeitDerZeiger()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    const Ablesung a = ablesen(stunde, minute);
+    QCOMPARE(a.zeigerstd, zeigerstd);
+    QCOMPARE(a.zeigermin, zeigermin);
+    // The hands repeat every twelve hours.
+    QCOMPARE(stundenwinkel(stunde + 12, minute) - stundenwinkel(stunde, minute), 360);
+}
+
+void TestUhr::zifferblattFolgtDerInnenflaeche()
+{
+    Hauptuhr h;
+    h.uhr.zifferblattzeichnen();
+    // 4455 twips less a one-pixel border on each side.
+    QCOMPARE(h.m.cx, 4425.0f / 2);
+    QCOMPARE(h.m.cy, 4425.0f / 2);
+    QCOMPARE(h.m.radius, h.m.cx - h.m.cx / 10);
+    QCOMPARE(h.m.randradius, h.m.cx - h.m.cx / 20);
+    QCOMPARE(h.m.minzeiger, h.m.radius - h.m.radius / 10);
+    QCOMPARE(h.m.stdzeiger, h.m.radius - h.m.radius / 4);
+
+    Modul1 m;
+    PictureArea gross(nullptr, 240, 480, 6015, 6015);
+    Uhr grosseUhr(m, gross);
+    grosseUhr.zifferblattzeichnen();
+    QCOMPARE(m.cx / h.m.cx, 5985.0f / 4425.0f);
+}
+
+void TestUhr::startuhrZeigtHalbAcht()
+{
+    Hauptuhr h;
+    h.uhr.zifferblattzeichnen();
+    QCOMPARE(h.m.zeigerstd, 7);
+    QCOMPARE(h.m.zeigermin, 30);
+
+    // Minute hand straight down, dark blue.
+    QCOMPARE(h.bei(0, h.m.minzeiger * 0.6), dunkelblau);
+    QCOMPARE(h.bei(0, h.m.minzeiger * 0.95), dunkelblau);
+    // Hour hand towards 7-8 (lower left), black.
+    QCOMPARE(h.bei(-44, h.m.stdzeiger * 0.6), schwarz);
+    QCOMPARE(h.bei(-44, h.m.stdzeiger * 0.95), schwarz);
+    // Hub, black, 60 twips square.
+    QCOMPARE(h.bei(90, 0), schwarz);
+    QCOMPARE(h.bei(90, 25), schwarz);
+    QCOMPARE(h.bei(135, 25), schwarz);
+    // White face where no hand is.
+    QCOMPARE(h.bei(90, h.m.radius * 0.5), weiss);
+    QCOMPARE(h.bei(180, h.m.radius * 0.5), weiss);
+    // Large dot at 1 degree, small dot at 7 degrees, nothing between the dots.
+    QCOMPARE(h.bei(1, h.m.randradius), dunkelblau);
+    QVERIFY(blaeulich(h.bei(7, h.m.randradius)));
+    QCOMPARE(h.bei(4, h.m.randradius + 45), weiss);
+    // Both circles are black lines.
+    QCOMPARE(qGray(h.bei(45, h.m.radius)) < 160, true);
+}
+
+void TestUhr::neuesZifferblattLaesstKeineAltenZeiger()
+{
+    Hauptuhr alt;
+    alt.m.stunde = 3;
+    alt.m.minute = 17;
+    alt.uhr.zifferblattzeichnen();
+    alt.m.stunde = 0;
+    alt.m.minute = 0;
+    alt.uhr.zifferblattzeichnen();
+
+    Hauptuhr neu;
+    neu.uhr.zifferblattzeichnen();
+    QCOMPARE(alt.bild.image(), neu.bild.image());
+}
+
+void TestUhr::loeschenUndZeichnenLaesstDasBildGleich_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::newRow("half past seven") << 0 << 0;
+    QTest::newRow("twelve o'clock, hands on top of each other") << 7 << 30;
+    QTest::newRow("3:17, odd minute") << 14 << 13;
+    QTest::newRow("hands crossing at 9:45") << 10 << 45;
+    QTest::newRow("stunde outside 0-11") << 20 << 10;
+}
+
+void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    Hauptuhr h;
+    h.m.stunde = stunde;
+    h.m.minute = minute;
+    h.uhr.zifferblattzeichnen();
+    const QImage vorher = h.bild.image();
+    h.uhr.minzeigerloeschen();
+    h.uhr.stdzeigerloeschen();
+    h.uhr.minzeigerzeichnen();
+    h.uhr.stdzeigerzeichnen();
+    QCOMPARE(h.bild.image(), vorher);
+}
+
+void TestUhr::zeigerschrittZeichnetNurDenZeigerbereich()
+{
+    Hauptuhr h;
+    h.uhr.zifferblattzeichnen();
+    h.bild.takeDirtyRect();
+    zeigerschritt(h.uhr, h.m, Zeigerschritt::MinutePlus);
+    const QRect r = h.bild.takeDirtyRect();
+    QVERIFY(!r.isEmpty());
+    const double anteil = double(r.width()) * r.height() / (double(h.bild.width()) * h.bild.height());
+    QVERIFY2(anteil < 0.25, qPrintable(QStringLiteral("step repainted %1 of the face").arg(anteil)));
+}
+
+QTEST_MAIN(TestUhr)
+#include "tst_uhr.moc"

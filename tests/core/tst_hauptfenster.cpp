@@ -1,0 +1,294 @@
+#include "core/modus.h"
+#include "tests/support/test_anwendung.h"
+#include "exercises/form8.h"
+#include "ui/label.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+QString ablesung(Form1 &f)
+{
+    return f.Bezeichnung1->text() + "." + f.Bezeichnung2->text() + " " + f.Bezeichnung3->text() + "."
+           + f.Bezeichnung4->text();
+}
+
+QList<QWidget *> sichtbareFenster()
+{
+    QList<QWidget *> sichtbar;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            sichtbar << w;
+    return sichtbar;
+}
+
+enum Knopf { StdPlus, StdMinus, MinPlus, MinMinus };
+
+QPushButton *knopf(Form1 &f, int k)
+{
+    switch (k) {
+    case StdPlus: return f.Befehl3;
+    case StdMinus: return f.Befehl2;
+    case MinPlus: return f.Befehl5;
+    default: return f.Befehl4;
+    }
+}
+}  // namespace
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    // Guards against a start-up window of the wrong size or a clock not at half past seven.
+    void startZeigtHalbAchtInFenstergroesse();
+
+    // Guards against steps that jump, miss the carry or land on the wrong hour.
+    void plusMinusStellenGenauEinenSchritt_data();
+    void plusMinusStellenGenauEinenSchritt();
+
+    // Guards against an auto-run that steps the wrong hand, does not stop, or runs hidden.
+    void autolaufDrehtStundenOderMinuten();
+    void autolaufRuhtSolangeDasHauptfensterVerborgenIst();
+
+    // Guards against a menu button that leaves two windows or none, or tasks that repeat.
+    void menueOeffnetGenauEinenBildschirm_data();
+    void menueOeffnetGenauEinenBildschirm();
+
+    // Guards against ending without asking, English buttons, or "Nein" changing things.
+    void endeFragtUndNeinAendertNichts();
+    void endeMitJaBeendet();
+    // Guards against a child stranded with no window after closing one by its frame.
+    void schliessenAmRahmenFragtOderKehrtZurueck();
+
+private:
+    TestAnwendung *t = nullptr;
+    TestAnwendung &neu();
+};
+
+TestAnwendung &TestHauptfenster::neu()
+{
+    delete t;
+    t = new TestAnwendung;
+    t->zufall.continueEndlessly();
+    return *t;
+}
+
+void TestHauptfenster::cleanup()
+{
+    delete t;
+    t = nullptr;
+}
+
+void TestHauptfenster::startZeigtHalbAchtInFenstergroesse()
+{
+    TestAnwendung &a = neu();
+    a.form1().show();
+    QCOMPARE(a.form1().windowTitle(), QStringLiteral("U h r"));
+    QCOMPARE(a.form1().size(), QSize(6510 / 15, 6030 / 15));
+    QCOMPARE(ablesung(a.form1()), QStringLiteral("07.30 19.30"));
+    QCOMPARE(a.zufall.drawn(), 0);
+}
+
+void TestHauptfenster::plusMinusStellenGenauEinenSchritt_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<int>("klicks");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("minute plus at 7:59 gives 8:00") << 11 << 31 << int(MinPlus) << 1 << "07.59 19.59" << "08.00 20.00";
+    QTest::newRow("minute minus at 8:00 gives 7:59") << 11 << 30 << int(MinMinus) << 1 << "08.00 20.00" << "07.59 19.59";
+    QTest::newRow("hour plus at 12:15 gives 1:15") << 7 << 15 << int(StdPlus) << 1 << "00.15 12.15" << "01.15 13.15";
+    QTest::newRow("hour minus at 1:15 gives 12:15") << 6 << 15 << int(StdMinus) << 1 << "01.15 13.15" << "00.15 12.15";
+    QTest::newRow("hour plus across the 0-11 wrap") << 0 << 30 << int(StdPlus) << 1 << "07.00 19.00" << "08.00 20.00";
+    QTest::newRow("hour minus across the 0-11 wrap") << 11 << 30 << int(StdMinus) << 1 << "08.00 20.00" << "07.00 19.00";
+    QTest::newRow("sixty minute minus turn back one hour") << 0 << 0 << int(MinMinus) << 60 << "07.30 19.30" << "06.30 18.30";
+    QTest::newRow("hour plus after stunde 13") << 13 << 0 << int(StdPlus) << 1 << "06.30 18.30" << "07.30 19.30";
+    QTest::newRow("hour minus after stunde 13") << 13 << 0 << int(StdMinus) << 1 << "06.30 18.30" << "05.30 17.30";
+    QTest::newRow("hour plus after stunde 20") << 20 << 10 << int(StdPlus) << 1 << "11.20 23.20" << "00.20 12.20";
+    QTest::newRow("hour minus after stunde 20") << 20 << 10 << int(StdMinus) << 1 << "11.20 23.20" << "10.20 22.20";
+    QTest::newRow("hour plus after stunde -1") << -1 << 0 << int(StdPlus) << 1 << "08.30 20.30" << "09.30 21.30";
+}
+
+void TestHauptfenster::plusMinusStellenGenauEinenSchritt()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(int, knopf);
+    QFETCH(int, klicks);
+    QFETCH(QString, vorher);
+    QFETCH(QString, nachher);
+    TestAnwendung &a = neu();
+    a.m.stunde = stunde;
+    a.m.minute = minute;
+    a.form1().show();
+    QCOMPARE(ablesung(a.form1()), vorher);
+    for (int i = 0; i < klicks; ++i)
+        QTest::mouseClick(::knopf(a.form1(), knopf), Qt::LeftButton);
+    QCOMPARE(ablesung(a.form1()), nachher);
+    if (knopf == StdPlus || knopf == StdMinus)
+        QVERIFY(a.m.stunde >= 0 && a.m.stunde <= 11);
+    if (klicks == 60) {
+        QCOMPARE(a.m.minute, minute);
+        QCOMPARE(a.m.stunde, stunde + 1);
+    }
+}
+
+void TestHauptfenster::autolaufDrehtStundenOderMinuten()
+{
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(!f.zeit1Laeuft());
+
+    f.Befehl6->click();  // "ein" under "Stunden"
+    QVERIFY(f.zeit1Laeuft());
+    QStringList stunden;
+    for (int i = 0; i < 12; ++i) {
+        f.Zeit1_Timer();
+        stunden << f.Bezeichnung1->text();
+    }
+    QCOMPARE(stunden.join(' '), QStringLiteral("08 09 10 11 00 01 02 03 04 05 06 07"));
+    QCOMPARE(ablesung(f), QStringLiteral("07.30 19.30"));
+
+    f.Befehl8->click();  // "ein" under "Minuten" switches the hand, the timer goes on
+    QVERIFY(f.zeit1Laeuft());
+    QCOMPARE(a.m.zeigerwahl, std::string("m"));
+    for (int i = 0; i < 31; ++i)
+        f.Zeit1_Timer();
+    QCOMPARE(ablesung(f), QStringLiteral("08.01 20.01"));
+
+    f.Befehl7->click();  // "aus", either row
+    QVERIFY(!f.zeit1Laeuft());
+    f.Zeit1_Timer();
+    QCOMPARE(ablesung(f), QStringLiteral("08.01 20.01"));
+    QCOMPARE(a.m.zeigerwahl, std::string("m"));
+
+    // The real timer: "ein" runs at 100 ms.
+    f.Befehl6->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.Bezeichnung1->text(), QStringLiteral("09"), 2000);
+    f.Befehl9->click();
+    QVERIFY(!f.zeit1Laeuft());
+}
+
+void TestHauptfenster::autolaufRuhtSolangeDasHauptfensterVerborgenIst()
+{
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    f.Befehl8->click();
+    f.Befehl10->click();  // "Uhr stellen"
+    QVERIFY(!f.isVisible());
+    QVERIFY(!f.zeit1Laeuft());
+    const int stunde = a.m.stunde, minute = a.m.minute;
+    f.Zeit1_Timer();
+    QCOMPARE(a.m.stunde, stunde);
+    QCOMPARE(a.m.minute, minute);
+
+    a.app.zurueckZumHauptfenster(a.app.form8());
+    QVERIFY(f.zeit1Laeuft());
+    const QString jetzt = ablesung(f);
+    f.Zeit1_Timer();
+    QVERIFY(ablesung(f) != jetzt);
+}
+
+void TestHauptfenster::menueOeffnetGenauEinenBildschirm_data()
+{
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Uhr lesen") << 11 << "Uhr ablesen";
+    QTest::newRow("Uhr stellen") << 10 << "Uhr stellen";
+    QTest::newRow("Zeitpunkte") << 13 << "Zeitpunkte (leicht+plus)";
+    QTest::newRow("Zeitspannen") << 14 << "Zeitspannen (leicht)";
+    QTest::newRow("Zeitgroessen") << 12 << "Zeitgrößen (Bruchteile)";
+    QTest::newRow("Uhrmemory") << 16 << "Memospiel";
+    QTest::newRow("Blatt") << 15 << "Arbeitsblatt";
+}
+
+void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
+{
+    QFETCH(int, befehl);
+    QFETCH(QString, titel);
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    f.move(40, 30);
+    QPushButton *knoepfe[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15,
+                              f.Befehl16};
+    for (int besuch = 1; besuch <= 2; ++besuch) {
+        QTest::mouseClick(knoepfe[befehl], Qt::LeftButton);
+        QCOMPARE(a.zufall.reseeds(), besuch);
+        const QList<QWidget *> sichtbar = sichtbareFenster();
+        QCOMPARE(sichtbar.size(), 1);
+        QCOMPARE(sichtbar.front()->windowTitle(), titel);
+        QCOMPARE(sichtbar.front()->pos(), f.pos());
+        QVERIFY(a.meldungen.shown().empty());
+        // Back by the frame's close control.
+        sichtbar.front()->close();
+        QCOMPARE(sichtbareFenster(), QList<QWidget *>({&f}));
+        if (befehl != 16)
+            QCOMPARE(a.m.modus, modus::keiner);
+    }
+}
+
+void TestHauptfenster::endeFragtUndNeinAendertNichts()
+{
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    f.Befehl6->click();
+    f.Zeit1_Timer();
+    const QString vorher = ablesung(f);
+
+    a.meldungen.answer(MessageBox::Answer::No);
+    QTest::mouseClick(f.Befehl1, Qt::LeftButton);
+    QCOMPARE(a.meldungen.count(), 1u);
+    const MessageBox &frage = a.meldungen.last();
+    QCOMPARE(frage.title, std::string("V E K - U h r"));
+    QVERIFY(frage.text.starts_with("Dieses Programm jetzt beenden?\n\r\n\r"));
+    const std::string credits = frage.text.substr(std::string("Dieses Programm jetzt beenden?\n\r\n\r").size());
+    QCOMPARE(std::count(credits.begin(), credits.end(), '\n'), 1);
+    QCOMPARE(frage.buttons, MessageBox::Buttons::YesNo);
+    QCOMPARE(frage.defaultButton, MessageBox::Answer::No);
+    QCOMPARE(frage.icon, MessageBox::Icon::Stop);
+
+    QVERIFY(!a.beendet);
+    QVERIFY(f.isVisible());
+    QCOMPARE(ablesung(f), vorher);
+    QVERIFY(f.zeit1Laeuft());
+}
+
+void TestHauptfenster::endeMitJaBeendet()
+{
+    TestAnwendung &a = neu();
+    a.form1().show();
+    a.meldungen.answer(MessageBox::Answer::Yes);
+    a.form1().Befehl1->click();
+    QVERIFY(a.beendet);
+    QVERIFY(sichtbareFenster().isEmpty());
+    QVERIFY(!a.form1().zeit1Laeuft());
+}
+
+void TestHauptfenster::schliessenAmRahmenFragtOderKehrtZurueck()
+{
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    a.meldungen.answer(MessageBox::Answer::No);
+    f.close();
+    QCOMPARE(a.meldungen.count(), 1u);
+    QCOMPARE(a.meldungen.last().title, std::string("V E K - U h r"));
+    QVERIFY(f.isVisible());
+    QVERIFY(!a.beendet);
+
+    a.meldungen.answer(MessageBox::Answer::Yes);
+    f.close();
+    QVERIFY(a.beendet);
+}
+
+QTEST_MAIN(TestHauptfenster)
+#include "tst_hauptfenster.moc"

@@ -1,0 +1,205 @@
+#include "tests/support/scripted_random.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+#include "ui/message_boxes.h"
+#include "ui/random_source.h"
+#include "ui/scroll_bar.h"
+#include "ui/text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <limits>
+
+class TestUi : public QObject {
+    Q_OBJECT
+private slots:
+    // Guards against memory cards showing one line instead of hour and "Uhr" below each other.
+    void labelBrichtBeiZeichen13Um();
+    // Guards against message texts with an empty line where one break was meant.
+    void zeilenumbruchInMeldungenIstEinUmbruch();
+
+    // Guards against swapped red and blue (0x00BBGGRR has blue in the high byte).
+    void farbenHabenBlauImHohenByte_data();
+    void farbenHabenBlauImHohenByte();
+
+    // Guards against tasks drawn outside their range.
+    void ganzzahlUnterNIstAbgerundet_data();
+    void ganzzahlUnterNIstAbgerundet();
+    // Guards against a draw of 1.0, which would give N from "below N".
+    void zufallszahlErreichtNie1();
+
+    // Guards against a scroll bar that reports a change twice, or when nothing changed.
+    void schiebermeldetJedeAenderungEinmal();
+
+    // Guards against English buttons, a wrong default, or a box that does not block.
+    void jaNeinFrageHatDeutscheKnoepfe();
+    void okMeldungHatEinenKnopf();
+};
+
+void TestUi::labelBrichtBeiZeichen13Um()
+{
+    Label karte(nullptr, "", 0, 0, 975, 1455, {msSansSerif(13.5), 0xFF0000, 0xFFFFC0, Label::Align::Centre, true});
+    karte.setText("\r15\rUhr");
+    QCOMPARE(karte.text(), QStringLiteral("\n15\nUhr"));
+}
+
+void TestUi::zeilenumbruchInMeldungenIstEinUmbruch()
+{
+    QCOMPARE(withLineBreaks("  Es wurden\n\rDie Reihenfolge"), QStringLiteral("  Es wurden\nDie Reihenfolge"));
+    QCOMPARE(withLineBreaks("a\n\r\n\rb"), QStringLiteral("a\n\nb"));
+    QCOMPARE(withLineBreaks("gelöst"), QStringLiteral("gelöst"));
+}
+
+void TestUi::farbenHabenBlauImHohenByte_data()
+{
+    QTest::addColumn<quint32>("bgr");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("0xC00000 dark blue") << quint32(0xC00000) << QColor(0, 0, 0xC0);
+    QTest::newRow("0x0000C0 dark red") << quint32(0x0000C0) << QColor(0xC0, 0, 0);
+    QTest::newRow("0xFFFFC0 light cyan") << quint32(0xFFFFC0) << QColor(0xC0, 0xFF, 0xFF);
+    QTest::newRow("0xE0E0E0 light grey") << quint32(0xE0E0E0) << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("palette 1 dark blue") << quint32(paletteColour(1)) << QColor(0, 0, 0x80);
+    QTest::newRow("palette 15 white") << quint32(paletteColour(15)) << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("palette 0 black") << quint32(paletteColour(0)) << QColor(0, 0, 0);
+    QTest::newRow("system window text")
+        << quint32(systemWindowText) << QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("system window background")
+        << quint32(systemWindowBackground) << QApplication::palette().color(QPalette::Base);
+}
+
+void TestUi::farbenHabenBlauImHohenByte()
+{
+    QFETCH(quint32, bgr);
+    QFETCH(QColor, colour);
+    QCOMPARE(toQColor(bgr), colour);
+}
+
+void TestUi::ganzzahlUnterNIstAbgerundet_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::newRow("0 gives 0") << 0.0 << 24 << 0;
+    QTest::newRow("just below 1 gives n-1") << 0.999999999 << 24 << 23;
+    QTest::newRow("0.5 of 60 gives 30") << 0.5 << 60 << 30;
+    QTest::newRow("just below a step stays below") << (7.0 / 24 - 1e-12) << 24 << 6;
+    QTest::newRow("largest double below 1 of 900") << std::nextafter(1.0, 0.0) << 900 << 899;
+}
+
+void TestUi::ganzzahlUnterNIstAbgerundet()
+{
+    QFETCH(double, r);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    ScriptedRandom zufall{r};
+    QCOMPARE(zufall.below(n), k);
+}
+
+void TestUi::zufallszahlErreichtNie1()
+{
+    QVERIFY(toUnitInterval(std::numeric_limits<std::uint64_t>::max()) < 1.0);
+    QCOMPARE(toUnitInterval(0), 0.0);
+    SystemRandom zufall;
+    zufall.seed(12345);
+    double kleinste = 1, groesste = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double r = zufall.next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        kleinste = std::min(kleinste, r);
+        groesste = std::max(groesste, r);
+        const int k = zufall.below(24);
+        QVERIFY(k >= 0 && k < 24);
+    }
+    QVERIFY(kleinste < 0.001 && groesste > 0.999);
+}
+
+void TestUi::schiebermeldetJedeAenderungEinmal()
+{
+    HScrollBar schieber(nullptr, 11, 1320, 7440, 1695, 255);
+    QCOMPARE(schieber.minimum(), 0);
+    QCOMPARE(schieber.maximum(), 11);
+    QCOMPARE(schieber.singleStep(), 1);
+    QCOMPARE(schieber.pageStep(), 1);
+    QCOMPARE(schieber.contextMenuPolicy(), Qt::NoContextMenu);
+    QSignalSpy aenderungen(&schieber, &QScrollBar::valueChanged);
+    schieber.setValue(5);
+    schieber.setValue(5);
+    QCOMPARE(aenderungen.count(), 1);
+    schieber.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(schieber.value(), 6);
+    QCOMPARE(aenderungen.count(), 2);
+}
+
+namespace {
+struct OffeneBox {
+    QString titel, text, standard;
+    QStringList knoepfe;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool modal = false;
+};
+
+// Reads the open modal box and presses the button with the given text.
+void beantworte(OffeneBox &gesehen, const QString &knopf)
+{
+    QTimer::singleShot(0, [&gesehen, knopf] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        gesehen.titel = box->windowTitle();
+        gesehen.text = box->text();
+        gesehen.icon = box->icon();
+        gesehen.modal = box->isModal();
+        gesehen.standard = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton *b : box->buttons())
+            gesehen.knoepfe << b->text();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == knopf)
+                b->click();
+    });
+}
+}  // namespace
+
+void TestUi::jaNeinFrageHatDeutscheKnoepfe()
+{
+    QWidget fenster;
+    fenster.show();
+    QtMessageBoxes meldungen;
+    OffeneBox gesehen;
+    beantworte(gesehen, QStringLiteral("Ja"));
+    const auto antwort = meldungen.show({"V E K - U h r", "Dieses Programm jetzt beenden?\n\r\n\rZeile",
+                                         MessageBox::Buttons::YesNo, MessageBox::Icon::Stop,
+                                         MessageBox::Answer::No});
+    QCOMPARE(antwort, MessageBox::Answer::Yes);
+    QCOMPARE(gesehen.titel, QStringLiteral("V E K - U h r"));
+    QCOMPARE(gesehen.text, QStringLiteral("Dieses Programm jetzt beenden?\n\nZeile"));
+    QCOMPARE(gesehen.icon, QMessageBox::Critical);
+    QVERIFY(gesehen.modal);
+    QCOMPARE(gesehen.standard, QStringLiteral("Nein"));
+    gesehen.knoepfe.sort();
+    QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("Ja"), QStringLiteral("Nein")}));
+
+    beantworte(gesehen, QStringLiteral("Nein"));
+    QCOMPARE(meldungen.show({"t", "x", MessageBox::Buttons::YesNo, MessageBox::Icon::None, MessageBox::Answer::Yes}),
+             MessageBox::Answer::No);
+}
+
+void TestUi::okMeldungHatEinenKnopf()
+{
+    QWidget fenster;
+    fenster.show();
+    QtMessageBoxes meldungen;
+    OffeneBox gesehen;
+    beantworte(gesehen, QStringLiteral("OK"));
+    meldungen.show({"V E K - U H R", "Die Aufgabe ist richtig gelöst!", MessageBox::Buttons::Ok,
+                    MessageBox::Icon::Information, MessageBox::Answer::Ok});
+    QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("OK")}));
+    QCOMPARE(gesehen.icon, QMessageBox::Information);
+    QCOMPARE(gesehen.text, QStringLiteral("Die Aufgabe ist richtig gelöst!"));
+}
+
+QTEST_MAIN(TestUi)
+#include "tst_ui.moc"
