@@ -15,10 +15,11 @@
 #include <QPushButton>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
-                     std::function<void()> beenden)
+                     Printer &drucker, std::function<void()> beenden)
     : m_m(m)
     , m_zufall(zufall)
     , m_meldungen(meldungen)
+    , m_drucker(drucker)
     , m_beenden(std::move(beenden))
 {
 }
@@ -47,7 +48,7 @@ Form3 &Anwendung::form3() { return erstellt(m_form3, kontext()); }
 Form4 &Anwendung::form4() { return erstellt(m_form4, kontext()); }
 Form5 &Anwendung::form5() { return erstellt(m_form5, kontext()); }
 Form6 &Anwendung::form6() { return erstellt(m_form6, kontext()); }
-Form7 &Anwendung::form7() { return erstellt(m_form7, kontext()); }
+Form7 &Anwendung::form7() { return erstellt(m_form7, kontext(), m_drucker); }
 Form8 &Anwendung::form8() { return erstellt(m_form8, kontext()); }
 memo &Anwendung::memospiel() { return erstellt(m_memo, kontext()); }
 

@@ -17,13 +17,14 @@ class memo;
 struct Modul1;
 class RandomSource;
 class MessageBoxes;
+class Printer;
 
 // Owns the program's windows. Each is created on first use and afterwards only
 // shown and hidden; all live for the whole run.
 class Anwendung : public Navigation {
 public:
     // `beenden` ends the program (tests replace it).
-    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
+    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Printer &drucker,
               std::function<void()> beenden);
     ~Anwendung() override;
 
@@ -54,6 +55,7 @@ private:
     Modul1 &m_m;
     RandomSource &m_zufall;
     MessageBoxes &m_meldungen;
+    Printer &m_drucker;
     std::function<void()> m_beenden;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form3> m_form3;

@@ -2,6 +2,7 @@
 #include "core/form1.h"
 #include "core/modul1.h"
 #include "ui/message_boxes.h"
+#include "ui/printer.h"
 #include "ui/random_source.h"
 
 #include <QApplication>
@@ -16,7 +17,8 @@ int main(int argc, char *argv[])
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
-    Anwendung anwendung(modul1, zufall, meldungen, [] { QCoreApplication::exit(0); });
+    QtPrinter drucker;
+    Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
     anwendung.form1().show();
     return app.exec();
 }

@@ -1,16 +1,55 @@
 #include "worksheets/form7.h"
 
+#include "core/modul1.h"
+#include "core/modus.h"
 #include "core/navigation.h"
+#include "core/zahltext.h"
+#include "ui/fonts.h"
+#include "ui/message_boxes.h"
+#include "ui/text_surface.h"
+#include "worksheets/blatt.h"
 
-Form7::Form7(Kontext k)
+#include <QPushButton>
+
+namespace {
+const char *const titel = "VEK-Uhr: Arbeitsblatt";
+
+// Tells the child why nothing came out of the printer.
+std::string nichtGedruckt(PrintResult ergebnis)
+{
+    const std::string grund = ergebnis == PrintResult::NoPrinter
+        ? "Es ist kein Drucker eingerichtet."
+        : "Der Drucker hat das Blatt nicht angenommen.";
+    return "Das Arbeitsblatt wurde nicht gedruckt." + std::string(zeilenumbruch) + grund;
+}
+}  // namespace
+
+Form7::Form7(Kontext k, Printer &drucker)
     : ScreenWindow("Arbeitsblatt", 6510, 7725, 0xFFFFC0)
     , m_k(k)
+    , m_drucker(drucker)
 {
+    flaeche = new TextSurface(this, arial(8.25), 0xC00000);
+    const QFont schrift = msSansSerif(9.75);
+    Befehl1 = addButton("Abbruch", 240, 240, 1215, 375, schrift);
+    Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift);
+    Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift);
+    Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift);
+    setTabOrder(Befehl1, Befehl2);
+    setTabOrder(Befehl2, Befehl3);
+    setTabOrder(Befehl3, Befehl4);
+
+    connect(Befehl1, &QPushButton::clicked, this, &Form7::Befehl1_Click);
+    connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);
+    connect(Befehl3, &QPushButton::clicked, this, &Form7::Befehl3_Click);
+    connect(Befehl4, &QPushButton::clicked, this, &Form7::Befehl4_Click);
 }
 
 void Form7::vomHauptfenster()
 {
     show();
+    m_k.m.modus = modus::blatt1;
+    blattzeigen();
 }
 
 void Form7::activated()
@@ -20,5 +59,52 @@ void Form7::activated()
 
 void Form7::closeRequested()
 {
+    Befehl1_Click();
+}
+
+void Form7::blattzeigen()
+{
+    ::blattzeigen(m_k.m, m_k.zufall, *flaeche);
+}
+
+void Form7::Befehl1_Click()
+{
+    m_k.m.modus = modus::keiner;
     m_k.navigation.zurueckZumHauptfenster(*this);
+}
+
+void Form7::Befehl2_Click()
+{
+    m_k.m.modus = modus::blatt1;
+    blattzeigen();
+}
+
+void Form7::Befehl4_Click()
+{
+    m_k.m.modus = modus::blatt2;
+    blattzeigen();
+}
+
+void Form7::Befehl3_Click()
+{
+    MessageBox frage;
+    frage.title = titel;
+    frage.text = "      Das Arbeitsblatt drucken?" + std::string(zeilenumbruch)
+        + "        (Arial in Schriftgröße 20)";
+    frage.buttons = MessageBox::Buttons::YesNo;
+    frage.icon = MessageBox::Icon::None;
+    frage.defaultButton = MessageBox::Answer::Yes;
+    if (m_k.meldungen.show(frage) != MessageBox::Answer::Yes)
+        return;
+
+    const PrintResult ergebnis = blattdrucken(m_k.m, m_drucker);
+    if (ergebnis == PrintResult::Printed)
+        return;
+    MessageBox meldung;
+    meldung.title = titel;
+    meldung.text = nichtGedruckt(ergebnis);
+    meldung.buttons = MessageBox::Buttons::Ok;
+    meldung.icon = MessageBox::Icon::Information;
+    meldung.defaultButton = MessageBox::Answer::Ok;
+    m_k.meldungen.show(meldung);
 }

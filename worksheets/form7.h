@@ -3,19 +3,41 @@
 #include "core/kontext.h"
 #include "ui/screen_window.h"
 
+class Printer;
+class QPushButton;
+class TextSurface;
+
 // "Arbeitsblatt": worksheets on the screen and on paper.
 class Form7 : public ScreenWindow {
     Q_OBJECT
 public:
-    explicit Form7(Kontext k);
+    Form7(Kontext k, Printer &drucker);
 
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
+
+    // The sheet is written here, behind the buttons.
+    TextSurface *flaeche;
+    // "Abbruch"
+    QPushButton *Befehl1;
+    // "Blatt 1"
+    QPushButton *Befehl2;
+    // "Drucken"
+    QPushButton *Befehl3;
+    // "Blatt 2"
+    QPushButton *Befehl4;
 
 protected:
     void activated() override;
     void closeRequested() override;
 
 private:
+    void Befehl1_Click();
+    void Befehl2_Click();
+    void Befehl3_Click();
+    void Befehl4_Click();
+    void blattzeigen();
+
     Kontext m_k;
+    Printer &m_drucker;
 };

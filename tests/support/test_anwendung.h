@@ -4,6 +4,7 @@
 #include "core/form1.h"
 #include "core/modul1.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_printer.h"
 #include "tests/support/scripted_random.h"
 
 // The whole program with test services, for tests in tests/core (they link every subsystem).
@@ -11,8 +12,9 @@ struct TestAnwendung {
     Modul1 m;
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;
+    RecordingPrinter drucker;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
 
     Form1 &form1() { return app.form1(); }
 };

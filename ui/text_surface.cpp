@@ -1,0 +1,104 @@
+#include "ui/text_surface.h"
+
+#include "ui/colours.h"
+#include "ui/text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <array>
+#include <utility>
+
+namespace {
+// Weights per thousand of the letters a-z and the blank, as fonts state their
+// average width (OS/2 table, version 1).
+constexpr std::array<std::pair<char, int>, 27> gewichte{{
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
+    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
+    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
+    {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
+}};
+}  // namespace
+
+double columnUnit(const QFontMetricsF &metrics)
+{
+    double summe = 0;
+    for (const auto &[zeichen, gewicht] : gewichte)
+        summe += gewicht * metrics.horizontalAdvance(QChar::fromLatin1(zeichen));
+    return summe / 1000.0;
+}
+
+double columnStart(const QFontMetricsF &metrics, int column)
+{
+    return (column - 1) * columnUnit(metrics);
+}
+
+double lineEnd(const QFontMetricsF &metrics, const TextLine &line)
+{
+    if (line.isEmpty())
+        return 0;
+    return columnStart(metrics, line.column) + metrics.horizontalAdvance(fromUtf8(line.text));
+}
+
+void TextOutput::write(const std::vector<TextLine> &lines)
+{
+    for (const TextLine &line : lines) {
+        if (line.isEmpty())
+            emptyLine();
+        else
+            textLine(line.column, line.text);
+    }
+}
+
+TextSurface::TextSurface(QWidget *parent, const QFont &font, std::uint32_t colour)
+    : QWidget(parent)
+    , m_colour(toQColor(colour))
+{
+    setFont(font);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(parent->rect());
+    lower();
+}
+
+void TextSurface::clear()
+{
+    m_lines.clear();
+    update();
+}
+
+void TextSurface::emptyLine()
+{
+    m_lines.push_back(TextLine::empty());
+}
+
+void TextSurface::textLine(int column, const std::string &text)
+{
+    m_lines.push_back(TextLine::at(column, text));
+    update();
+}
+
+double TextSurface::lineHeight() const
+{
+    return QFontMetricsF(font(), this).lineSpacing();
+}
+
+QPointF TextSurface::textPosition(std::size_t index) const
+{
+    const QFontMetricsF metrics(font(), this);
+    const TextLine &line = m_lines.at(index);
+    return {line.isEmpty() ? 0.0 : columnStart(metrics, line.column),
+            static_cast<double>(index) * metrics.lineSpacing()};
+}
+
+void TextSurface::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(m_colour);
+    const QFontMetricsF metrics(font(), this);
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].isEmpty())
+            continue;
+        const QPointF oben = textPosition(i);
+        painter.drawText(QPointF(oben.x(), oben.y() + metrics.ascent()), fromUtf8(m_lines[i].text));
+    }
+}

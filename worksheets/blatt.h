@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/printer.h"
+
+struct Modul1;
+class RandomSource;
+class TextOutput;
+
+// A new sheet with new numbers on the screen: sheet 2 if m.modus is 72, else sheet 1.
+void blattzeigen(Modul1 &m, RandomSource &zufall, TextOutput &flaeche);
+
+// The sheet on the screen, with its numbers, as one printed document in Arial 20 pt.
+// Draws nothing and leaves m.zahl and m.modus as they are.
+PrintDocument druckblatt(Modul1 &m);
+PrintResult blattdrucken(Modul1 &m, Printer &drucker);
