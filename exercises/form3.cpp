@@ -1,24 +1,128 @@
 #include "exercises/form3.h"
 
+#include "core/modul1.h"
+#include "core/modus.h"
 #include "core/navigation.h"
+#include "exercises/uhrlesen.h"
+#include "exercises/uhrstellen.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+#include "ui/picture_area.h"
+#include "ui/scroll_bar.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t hellcyan = 0xFFFFC0;
+constexpr std::uint32_t navy = 0x800000;
+constexpr std::uint32_t schwarz = 0x000000;
+}  // namespace
 
 Form3::Form3(Kontext k)
-    : ScreenWindow("Uhr ablesen", 6510, 8730, 0xFFFFC0)
+    : ScreenWindow("Uhr ablesen", 6510, 8730, hellcyan)
+    , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
     , m_k(k)
+    , m_uhr(k.m, *Bild1)
 {
+    const QFont schrift = msSansSerif(9.75);
+    setFont(schrift);
+    // Bezeichnung9
+    new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'Eingabe'", 240, 120, 6015, 375,
+              {schrift, navy, std::nullopt, Label::Align::Centre, false});
+
+    const Label::Style ziffer{msSansSerif(18), systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style punkt{msSansSerif(24), systemWindowText, std::nullopt, Label::Align::Centre, false};
+    Label::Style zifferSchwarz = ziffer;
+    zifferSchwarz.textColour = schwarz;
+    Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer);
+    new Label(this, ".", 2040, 6720, 255, 495, punkt);  // Bezeichnung5
+    Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer);
+    // Bezeichnung10
+    new Label(this, "oder", 3000, 6840, 495, 255,
+              {schrift, systemWindowText, hellcyan, Label::Align::Centre, false});
+    Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer);
+    new Label(this, ".", 4200, 6720, 255, 495, punkt);  // Bezeichnung6
+    Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz);
+
+    const Label::Style einheit{schrift, systemWindowText, std::nullopt, Label::Align::Centre, false};
+    new Label(this, "h", 840, 7440, 495, 255, einheit);  // Bezeichnung7
+    HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255);
+    HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255);
+    new Label(this, "min", 5160, 7440, 735, 255, einheit);  // Bezeichnung8
+
+    addLine(0, 7920, 6480, 7920);  // Linie1, above the buttons
+    Befehl1 = addButton("Abbruch", 1320, 8160, 1215, 375, schrift);
+    Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift);
+    Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift);
+
+    // The digit row follows the thumb while it is dragged, not only on release.
+    connect(HBildlauf1, &HScrollBar::valueChanged, this, &Form3::HBildlauf1_Change);
+    connect(HBildlauf1, &HScrollBar::sliderMoved, this, &Form3::HBildlauf1_Change);
+    connect(HBildlauf2, &HScrollBar::valueChanged, this, &Form3::HBildlauf2_Change);
+    connect(HBildlauf2, &HScrollBar::sliderMoved, this, &Form3::HBildlauf2_Change);
+    connect(Befehl1, &QPushButton::clicked, this, &Form3::Befehl1_Click);
+    connect(Befehl2, &QPushButton::clicked, this, &Form3::Befehl2_Click);
+    connect(Befehl3, &QPushButton::clicked, this, &Form3::Befehl3_Click);
 }
 
 void Form3::vomHauptfenster()
 {
+    m_k.m.modus = modus::uhrLesen;
     show();
 }
 
 void Form3::activated()
 {
     move(m_k.navigation.hauptfenster().pos());
+    m_uhr.zifferblattzeichnen();
+    zufallsuhr();
+}
+
+void Form3::zufallsuhr()
+{
+    zufallszeiger(m_uhr, m_k.m, m_k.zufall);
+    HBildlauf1->setValue(0);
+    HBildlauf2->setValue(0);
+    // A slider already at 0 reports no change, yet the entry must read 0 h 0 min
+    // whatever another screen left in zahlstd/zahlmin.
+    HBildlauf1_Change(0);
+    HBildlauf2_Change(0);
+}
+
+void Form3::HBildlauf1_Change(int position)
+{
+    const Stundenzeile zeile = stundeEingeben(m_k.m, position);
+    Bezeichnung1->setText(zeile.vormittag);
+    Bezeichnung2->setText(zeile.nachmittag);
+}
+
+void Form3::HBildlauf2_Change(int position)
+{
+    const std::string text = minuteEingeben(m_k.m, position);
+    Bezeichnung3->setText(text);
+    Bezeichnung4->setText(text);
+}
+
+void Form3::Befehl2_Click()
+{
+    if (uhrzeitPruefen(m_k.m, m_k.meldungen))
+        zufallsuhr();
+}
+
+void Form3::Befehl3_Click()
+{
+    m_uhr.zifferblattzeichnen();
+    zufallsuhr();
+}
+
+void Form3::Befehl1_Click()
+{
+    m_k.m.modus = modus::keiner;
+    m_k.navigation.zurueckZumHauptfenster(*this);
 }
 
 void Form3::closeRequested()
 {
-    m_k.navigation.zurueckZumHauptfenster(*this);
+    Befehl1_Click();
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "clock/uhr.h"
 #include "core/kontext.h"
 #include "ui/screen_window.h"
+
+class HScrollBar;
+class Label;
+class PictureArea;
+class QPushButton;
 
 // "Uhr ablesen": read a random clock.
 class Form3 : public ScreenWindow {
@@ -12,10 +18,31 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
+    // A new random clock; the entry goes back to 0 h 0 min.
+    void zufallsuhr();
+
+    PictureArea *Bild1;        // the clock
+    Label *Bezeichnung1;       // entered hour, two digits
+    Label *Bezeichnung3;       // entered minute, two digits
+    Label *Bezeichnung2;       // entered hour + 12
+    Label *Bezeichnung4;       // entered minute, two digits
+    HScrollBar *HBildlauf1;    // hours 0-11
+    HScrollBar *HBildlauf2;    // minutes 0-59
+    QPushButton *Befehl1;      // "Abbruch"
+    QPushButton *Befehl3;      // "N e u"
+    QPushButton *Befehl2;      // "Eingabe"
+
 protected:
     void activated() override;
     void closeRequested() override;
 
 private:
+    void HBildlauf1_Change(int position);
+    void HBildlauf2_Change(int position);
+    void Befehl1_Click();
+    void Befehl2_Click();
+    void Befehl3_Click();
+
     Kontext m_k;
+    Uhr m_uhr;
 };

@@ -1,0 +1,394 @@
+#include "clock/uhr.h"
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "exercises/form3.h"
+#include "exercises/uhrlesen.h"
+#include "tests/support/test_kontext.h"
+#include "ui/colours.h"
+#include "ui/drawing_surface.h"
+#include "ui/label.h"
+#include "ui/picture_area.h"
+#include "ui/scroll_bar.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+namespace {
+const std::string richtigText = "Die Aufgabe ist richtig gelöst!";
+const std::string falschText = "Fehler, bitte nochmal eingeben!";
+
+// Keeps the hand lines in the order they are drawn.
+class Strichliste : public DrawingSurface {
+public:
+    struct Strich {
+        QLineF linie;
+        std::uint32_t farbe;
+        int breite;
+        bool operator==(const Strich &) const = default;
+    };
+    std::vector<Strich> striche;
+
+    void setBackground(std::uint32_t) override {}
+    double innerWidth() const override { return 5985; }
+    double innerHeight() const override { return 5985; }
+    void setLineWidth(int pixels) override { m_breite = pixels; }
+    void circle(double, double, double, std::uint32_t) override {}
+    void point(double, double, std::uint32_t) override {}
+    void line(double x1, double y1, double x2, double y2, std::uint32_t farbe) override
+    {
+        striche.push_back({QLineF(x1, y1, x2, y2), farbe, m_breite});
+    }
+    void filledBox(double, double, double, double) override {}
+
+private:
+    int m_breite = 1;
+};
+
+// "Uhr ablesen" with test services.
+struct Uhrlesen {
+    TestKontext t;
+    Form3 form{t.kontext()};
+
+    // The next clock zufallsuhr will draw.
+    void uhr(int stunde, int minute)
+    {
+        t.zufall.pushBelow(stunde, 24);
+        t.zufall.pushBelow(minute, 60);
+    }
+    // As the main window's "Uhr lesen" does, with the first clock.
+    void oeffnen(int stunde, int minute)
+    {
+        uhr(stunde, minute);
+        form.vomHauptfenster();
+    }
+    // The digit row as the child reads it.
+    QString zeile() const
+    {
+        return form.Bezeichnung1->text() + "." + form.Bezeichnung3->text() + " oder "
+               + form.Bezeichnung2->text() + "." + form.Bezeichnung4->text();
+    }
+    void eingeben(int stunde, int minute)
+    {
+        form.HBildlauf1->setValue(stunde);
+        form.HBildlauf2->setValue(minute);
+    }
+};
+}  // namespace
+
+class TestUhrlesen : public QObject {
+    Q_OBJECT
+private slots:
+    // Guards against old hands left on the face: they must be erased from the old values
+    // before the new clock is drawn.
+    void neueZeigerLoeschenZuerstDieAlten();
+
+    // Guards against a first visit whose entry shows what another screen left behind.
+    void oeffnenZeigtDieNulleingabe_data();
+    void oeffnenZeigtDieNulleingabe();
+
+    // Guards against sliders with another range or step, or a digit row that does not
+    // follow them.
+    void reglerFuellenDieZiffernzeile_data();
+    void reglerFuellenDieZiffernzeile();
+
+    // Guards against a digit row that stays behind until the thumb is released.
+    void ziehenFuelltDieZiffernzeileSofort_data();
+    void ziehenFuelltDieZiffernzeileSofort();
+
+    // Guards against afternoon clocks that look or judge differently from the morning ones.
+    void nachmittagsuhrGleichtDerVormittagsuhr_data();
+    void nachmittagsuhrGleichtDerVormittagsuhr();
+
+    // Guards against twelve o'clock needing a slider position the hour slider cannot reach.
+    void zwoelfUhrMitStundenreglerNull_data();
+    void zwoelfUhrMitStundenreglerNull();
+
+    // Guards against a wrong answer that resets the task, or a new clock that keeps the old
+    // entry.
+    void nurNeueUhrSetztDieEingabeZurueck_data();
+    void nurNeueUhrSetztDieEingabeZurueck();
+
+    // Guards against a way back that leaves modus set or the screen open.
+    void abbruchFuehrtZumHauptfenster_data();
+    void abbruchFuehrtZumHauptfenster();
+};
+
+void TestUhrlesen::neueZeigerLoeschenZuerstDieAlten()
+{
+    Modul1 m;
+    Strichliste bild;
+    Uhr uhr(m, bild);
+    m.stunde = 4;
+    m.minute = 50;
+    uhr.zifferblattzeichnen();
+    // The face draws the minute hand, then the hour hand.
+    QCOMPARE(bild.striche.size(), 2u);
+    const Strichliste::Strich alterMinutenzeiger = bild.striche[0];
+    const Strichliste::Strich alterStundenzeiger = bild.striche[1];
+    bild.striche.clear();
+
+    ScriptedRandom zufall;
+    zufall.pushBelow(15, 24);
+    zufall.pushBelow(20, 60);
+    zufallszeiger(uhr, m, zufall);
+
+    QCOMPARE(m.stunde, 15);
+    QCOMPARE(m.minute, 20);
+    QCOMPARE(bild.striche.size(), 4u);
+    const std::uint32_t weiss = paletteColour(paletteWhite);
+    QCOMPARE(bild.striche[0].linie, alterStundenzeiger.linie);
+    QCOMPARE(bild.striche[0].farbe, weiss);
+    QCOMPARE(bild.striche[1].linie, alterMinutenzeiger.linie);
+    QCOMPARE(bild.striche[1].farbe, weiss);
+    QCOMPARE(bild.striche[2].farbe, paletteColour(paletteBlack));
+    QCOMPARE(bild.striche[2].breite, 4);
+    QCOMPARE(bild.striche[3].farbe, paletteColour(paletteDarkBlue));
+    QCOMPARE(bild.striche[3].breite, 3);
+    QCOMPARE(m.zeigerstd, 4);
+    QCOMPARE(m.zeigermin, 10);
+}
+
+void TestUhrlesen::oeffnenZeigtDieNulleingabe_data()
+{
+    QTest::addColumn<int>("zahlstd");
+    QTest::addColumn<int>("zahlmin");
+    QTest::newRow("nichts hinterlassen") << 0 << 0;
+    QTest::newRow("Ziel von Uhr stellen hinterlassen") << 19 << 40;
+    QTest::newRow("nur Minuten hinterlassen") << 0 << 59;
+}
+
+void TestUhrlesen::oeffnenZeigtDieNulleingabe()
+{
+    QFETCH(int, zahlstd);
+    QFETCH(int, zahlmin);
+    Uhrlesen u;
+    u.t.navigation.main.move(130, 90);
+    u.t.m.zahlstd = zahlstd;
+    u.t.m.zahlmin = zahlmin;
+    u.oeffnen(3, 20);
+    QCOMPARE(u.t.m.modus, modus::uhrLesen);
+    QCOMPARE(u.form.pos(), QPoint(130, 90));
+    QCOMPARE(u.t.m.stunde, 3);
+    QCOMPARE(u.t.m.minute, 20);
+    QCOMPARE(u.t.m.zahlstd, 0);
+    QCOMPARE(u.t.m.zahlmin, 0);
+    QCOMPARE(u.form.HBildlauf1->value(), 0);
+    QCOMPARE(u.form.HBildlauf2->value(), 0);
+    QCOMPARE(u.zeile(), "00.00 oder 12.00");
+    QCOMPARE(u.t.zufall.left(), 0u);
+    QCOMPARE(u.t.m.cx, static_cast<float>(u.form.Bild1->innerWidth() / 2));
+
+    // Every visit starts again at 0 h 0 min.
+    u.eingeben(5, 33);
+    QTest::mouseClick(u.form.Befehl1, Qt::LeftButton);
+    u.oeffnen(9, 9);
+    QCOMPARE(u.zeile(), "00.00 oder 12.00");
+    QCOMPARE(u.form.HBildlauf1->value(), 0);
+    QCOMPARE(u.t.m.zahlmin, 0);
+}
+
+void TestUhrlesen::reglerFuellenDieZiffernzeile_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("einstellig") << 7 << 5 << "07.05 oder 19.05";
+    QTest::newRow("zwölf Uhr") << 0 << 0 << "00.00 oder 12.00";
+    QTest::newRow("größte Werte") << 11 << 59 << "11.59 oder 23.59";
+}
+
+void TestUhrlesen::reglerFuellenDieZiffernzeile()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(QString, zeile);
+    Uhrlesen u;
+    u.oeffnen(3, 20);
+    HScrollBar *std = u.form.HBildlauf1;
+    HScrollBar *min = u.form.HBildlauf2;
+    QCOMPARE(std->minimum(), 0);
+    QCOMPARE(std->maximum(), 11);
+    QCOMPARE(min->minimum(), 0);
+    QCOMPARE(min->maximum(), 59);
+
+    // Arrow clicks step by one; a click in the track too.
+    for (int i = 0; i < stunde; ++i)
+        std->triggerAction(i % 2 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepAdd);
+    for (int i = 0; i < minute; ++i)
+        min->triggerAction(i % 2 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(std->value(), stunde);
+    QCOMPARE(min->value(), minute);
+    QCOMPARE(u.t.m.zahlstd, stunde);
+    QCOMPARE(u.t.m.zahlmin, minute);
+    QCOMPARE(u.zeile(), zeile);
+}
+
+void TestUhrlesen::ziehenFuelltDieZiffernzeileSofort_data()
+{
+    QTest::addColumn<bool>("mitverfolgen");
+    QTest::newRow("Wert folgt dem Daumen") << true;
+    QTest::newRow("Wert erst beim Loslassen") << false;
+}
+
+void TestUhrlesen::ziehenFuelltDieZiffernzeileSofort()
+{
+    QFETCH(bool, mitverfolgen);
+    Uhrlesen u;
+    u.oeffnen(3, 20);
+    for (HScrollBar *regler : {u.form.HBildlauf1, u.form.HBildlauf2}) {
+        regler->setTracking(mitverfolgen);
+        regler->setSliderDown(true);
+    }
+    u.form.HBildlauf1->setSliderPosition(4);
+    u.form.HBildlauf2->setSliderPosition(38);
+    QCOMPARE(u.zeile(), "04.38 oder 16.38");
+    QCOMPARE(u.t.m.zahlstd, 4);
+    QCOMPARE(u.t.m.zahlmin, 38);
+    u.form.HBildlauf1->setSliderPosition(6);
+    QCOMPARE(u.zeile(), "06.38 oder 18.38");
+    for (HScrollBar *regler : {u.form.HBildlauf1, u.form.HBildlauf2})
+        regler->setSliderDown(false);
+    QCOMPARE(u.zeile(), "06.38 oder 18.38");
+    QCOMPARE(u.form.HBildlauf1->value(), 6);
+}
+
+void TestUhrlesen::nachmittagsuhrGleichtDerVormittagsuhr_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::newRow("12 wie 0") << 12 << 0;
+    QTest::newRow("15 wie 3") << 15 << 20;
+    QTest::newRow("19 wie 7, zwölf Uhr") << 19 << 30;
+    QTest::newRow("23 wie 11") << 23 << 59;
+}
+
+void TestUhrlesen::nachmittagsuhrGleichtDerVormittagsuhr()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    Uhrlesen vormittag;
+    vormittag.oeffnen(stunde - 12, minute);
+    Uhrlesen nachmittag;
+    nachmittag.oeffnen(stunde, minute);
+    QCOMPARE(nachmittag.t.m.stunde, stunde);
+    QCOMPARE(nachmittag.form.Bild1->image(), vormittag.form.Bild1->image());
+    QCOMPARE(nachmittag.t.m.zeigerstd, vormittag.t.m.zeigerstd);
+    QCOMPARE(nachmittag.t.m.zeigermin, vormittag.t.m.zeigermin);
+
+    const int zeigerstd = vormittag.t.m.zeigerstd;
+    const int zeigermin = vormittag.t.m.zeigermin;
+    for (Uhrlesen *u : {&vormittag, &nachmittag}) {
+        u->eingeben(zeigerstd, zeigermin);
+        u->uhr(1, 1);
+        QTest::mouseClick(u->form.Befehl2, Qt::LeftButton);
+        QCOMPARE(u->t.meldungen.last().text, richtigText);
+    }
+}
+
+void TestUhrlesen::zwoelfUhrMitStundenreglerNull_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("zeigermin");
+    QTest::newRow("zwölf Uhr sofort richtig") << 7 << 30 << 0;
+    QTest::newRow("zwölf Uhr aus Nachmittagsstunde") << 19 << 30 << 0;
+    QTest::newRow("zwölf Uhr zehn") << 7 << 20 << 10;
+}
+
+void TestUhrlesen::zwoelfUhrMitStundenreglerNull()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(int, zeigermin);
+    Uhrlesen u;
+    u.oeffnen(stunde, minute);
+    QCOMPARE(u.t.m.zeigerstd, 0);
+    QCOMPARE(u.t.m.zeigermin, zeigermin);
+    u.eingeben(0, zeigermin);
+    QCOMPARE(u.form.Bezeichnung1->text(), "00");
+    QCOMPARE(u.form.Bezeichnung2->text(), "12");
+    u.uhr(1, 1);
+    QTest::mouseClick(u.form.Befehl2, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, richtigText);
+}
+
+void TestUhrlesen::nurNeueUhrSetztDieEingabeZurueck_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("richtig");
+    QTest::newRow("falsche Antwort") << "Eingabe" << false;
+    QTest::newRow("richtige Antwort") << "Eingabe" << true;
+    QTest::newRow("N e u") << "N e u" << false;
+}
+
+void TestUhrlesen::nurNeueUhrSetztDieEingabeZurueck()
+{
+    QFETCH(QString, knopf);
+    QFETCH(bool, richtig);
+    Uhrlesen u;
+    u.oeffnen(15, 20);  // 4.10
+    u.eingeben(4, richtig ? 10 : 11);
+    const QImage bildVorher = u.form.Bild1->image();
+    const bool neueUhr = richtig || knopf == "N e u";
+    if (neueUhr)
+        u.uhr(21, 44);
+    QString zeileBeiMeldung;
+    u.t.meldungen.onShow = [&](const MessageBox &) { zeileBeiMeldung = u.zeile(); };
+
+    QTest::mouseClick(knopf == "N e u" ? u.form.Befehl3 : u.form.Befehl2, Qt::LeftButton);
+
+    QCOMPARE(u.t.zufall.left(), 0u);
+    if (knopf == "Eingabe") {
+        QCOMPARE(u.t.meldungen.count(), 1u);
+        QCOMPARE(u.t.meldungen.last().text, richtig ? richtigText : falschText);
+        // The new clock comes only after the box is closed.
+        QCOMPARE(zeileBeiMeldung, richtig ? "04.10 oder 16.10" : "04.11 oder 16.11");
+    } else {
+        QCOMPARE(u.t.meldungen.count(), 0u);
+    }
+    if (neueUhr) {
+        QCOMPARE(u.t.m.stunde, 21);
+        QCOMPARE(u.t.m.minute, 44);
+        QCOMPARE(u.form.HBildlauf1->value(), 0);
+        QCOMPARE(u.form.HBildlauf2->value(), 0);
+        QCOMPARE(u.zeile(), "00.00 oder 12.00");
+        QCOMPARE(u.t.m.zahlstd, 0);
+        QCOMPARE(u.t.m.zahlmin, 0);
+    } else {
+        QCOMPARE(u.t.m.stunde, 15);
+        QCOMPARE(u.t.m.minute, 20);
+        QCOMPARE(u.form.Bild1->image(), bildVorher);
+        QCOMPARE(u.form.HBildlauf1->value(), 4);
+        QCOMPARE(u.form.HBildlauf2->value(), 11);
+        QCOMPARE(u.zeile(), "04.11 oder 16.11");
+    }
+}
+
+void TestUhrlesen::abbruchFuehrtZumHauptfenster_data()
+{
+    QTest::addColumn<bool>("rahmen");
+    QTest::newRow("Abbruch") << false;
+    QTest::newRow("Schließfeld des Fensterrahmens") << true;
+}
+
+void TestUhrlesen::abbruchFuehrtZumHauptfenster()
+{
+    QFETCH(bool, rahmen);
+    Uhrlesen u;
+    u.oeffnen(20, 10);
+    if (rahmen)
+        u.form.close();
+    else
+        QTest::mouseClick(u.form.Befehl1, Qt::LeftButton);
+    QCOMPARE(u.t.m.modus, modus::keiner);
+    QCOMPARE(u.t.navigation.returns, 1);
+    QVERIFY(!u.form.isVisible());
+    // The afternoon hour stays in stunde for the main clock.
+    QCOMPARE(u.t.m.stunde, 20);
+    QCOMPARE(u.t.m.minute, 10);
+}
+
+QTEST_MAIN(TestUhrlesen)
+#include "tst_uhrlesen.moc"
