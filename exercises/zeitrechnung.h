@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+class RandomSource;
+
+// How long the span is and whether the end lies past midnight.
+enum class Stufe { leicht, mittel, schwer };
+
+// A start time, a span and the end time they give, as the "Zeitpunkte" and
+// "Zeitspannen" tasks draw them.
+struct Zeitrechnung {
+    int startstd = 0;
+    int startmin = 0;
+    int spannestd = 0;
+    int spannemin = 0;
+    int endstd = 0;
+    int endmin = 0;
+};
+
+// Draws in this order: start hour, start minute, ("mittel") span hours, span minutes,
+// ("schwer") span hours once the minute carry is known. "leicht" and "mittel" stay
+// within the day; "schwer" always runs past midnight.
+Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall);
+
+// 7, 5 -> "07.05".
+std::string uhrzeittext(int stunde, int minute);
