@@ -1,24 +1,102 @@
 #include "memory/memo.h"
 
 #include "core/navigation.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+#include "ui/message_boxes.h"
+#include "ui/picture_area.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t weiss = 0xFFFFFF;
+constexpr std::uint32_t hellcyan = 0xFFFFC0;
+constexpr std::uint32_t blau = 0xFF0000;
+constexpr std::uint32_t dunkelblau = 0xC00000;
+}  // namespace
+
+// The picture lives in a static library: its resource must be pulled in by hand
+// (and outside any namespace).
+static void bilderLaden()
+{
+    Q_INIT_RESOURCE(memory);
+}
 
 memo::memo(Kontext k)
-    : ScreenWindow("Memospiel", 6510, 7215, 0xFFFFFF)
+    : ScreenWindow("Memospiel", 6510, 7215, weiss)
     , m_k(k)
+    , m_spiel(k.m, k.zufall)
 {
+    bilderLaden();
+    setFont(msSansSerif(8.25));
+
+    Befehl1 = addButton("ENDE", 240, 120, 735, 525, font());
+    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, hellcyan, Label::Align::Centre, true};
+    Bezeichnung26 = new Label(this,
+                              " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
+                              "und suche alle Uhrenpaare !",
+                              1080, 120, 5175, 525, hinweis);
+    addRectangle(240, 960, 6015, 6015);  // Shape1, the frame around the board
+
+    // Without a border the cards cover the picture area edge to edge, as the layout
+    // means; the frame around the board is Shape1's.
+    Bild1 = new PictureArea(this, 360, 1080, 5775, 5775);
+    Bild1->setBorderless();
+    Bild1->setBackground(hellcyan);
+    Bild1->setPicture(QStringLiteral(":/memory/uhrenbild.svg"));
+
+    const Label::Style karte{msSansSerif(13.5), blau, hellcyan, Label::Align::Centre, true};
+    for (int n = 1; n <= Memospiel::karten; ++n) {
+        const int spalte = (n - 1) % 6;
+        const int zeile = (n - 1) / 6;
+        Label *l = new Label(Bild1, "", 960 * spalte, 1440 * zeile, 975, n == 18 ? 1485 : 1455, karte);
+        l->setObjectName(QStringLiteral("Bezeichnung%1").arg(bezeichnungsnummer(n)));
+        connect(l, &Label::clicked, this, [this, n] { karteClick(n); });
+        karten[n - 1] = l;
+    }
+
+    connect(Befehl1, &QPushButton::clicked, this, [this] { memoende(); });
 }
 
 void memo::vomHauptfenster()
 {
+    m_spiel.memomischen();
+    anzeigen();
     show();
 }
 
 void memo::activated()
 {
-    move(m_k.navigation.hauptfenster().pos());
+    m_k.navigation.aufHauptfensterplatz(*this);
 }
 
 void memo::closeRequested()
 {
+    // The frame's close control leaves the game like "ENDE".
+    memoende();
+}
+
+void memo::karteClick(int n)
+{
+    const bool gewonnen = m_spiel.klick(n);
+    anzeigen();
+    if (gewonnen)
+        m_k.meldungen.show({"Uhrmemory", "Du hast das Spiel gewonnen ...", MessageBox::Buttons::Ok,
+                            MessageBox::Icon::None, MessageBox::Answer::Ok});
+}
+
+void memo::memoende()
+{
+    m_spiel.memoende();
+    anzeigen();
     m_k.navigation.zurueckZumHauptfenster(*this);
+}
+
+void memo::anzeigen()
+{
+    for (int n = 1; n <= Memospiel::karten; ++n) {
+        Label *l = karte(n);
+        l->setText(m_spiel.text(n));
+        l->setVisible(m_spiel.ansicht(n) != Memospiel::Ansicht::Entfernt);
+    }
 }

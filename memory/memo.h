@@ -1,9 +1,16 @@
 #pragma once
 
 #include "core/kontext.h"
+#include "memory/memospiel.h"
 #include "ui/screen_window.h"
 
-// "Memospiel": the memory game of hour cards.
+#include <array>
+
+class Label;
+class PictureArea;
+class QPushButton;
+
+// "Memospiel": the memory game of hour cards over a picture of timepieces.
 class memo : public ScreenWindow {
     Q_OBJECT
 public:
@@ -12,10 +19,26 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
+    // The label name of card n: Bezeichnung1 ... Bezeichnung19, then Bezeichnung27 ... 31.
+    static int bezeichnungsnummer(int n) { return n <= 19 ? n : n + 7; }
+
+    Label *karte(int n) const { return karten[n - 1]; }
+    const Memospiel &spiel() const { return m_spiel; }
+
+    QPushButton *Befehl1;      // "ENDE"
+    Label *Bezeichnung26;      // the instruction above the board
+    PictureArea *Bild1;        // the picture under the cards
+    std::array<Label *, Memospiel::karten> karten;  // cards 1-24, children of Bild1
+
 protected:
     void activated() override;
     void closeRequested() override;
 
 private:
+    void karteClick(int n);
+    void memoende();
+    void anzeigen();
+
     Kontext m_k;
+    Memospiel m_spiel;
 };
