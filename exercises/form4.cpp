@@ -1,24 +1,71 @@
 #include "exercises/form4.h"
 
-#include "core/navigation.h"
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "core/zahltext.h"
+#include "exercises/zeitgroessen.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t dunkelblau = 0xC00000;
+}  // namespace
 
 Form4::Form4(Kontext k)
-    : ScreenWindow("Zeitgrößen", 6510, 3405, 0xFFFFC0)
-    , m_k(k)
+    : Zeitrechenfenster(k, "Zeitgrößen", 3405,
+                        {{240, 240, 1215, 495}, {240, 840, 1215, 495},
+                         {240, 2760, 1695, 255}, {4560, 2760, 1695, 255}})
 {
+    addRectangle(2040, 2640, 2415, 495);  // Figur1, around the answer
+
+    const QFont knopf = msSansSerif(9.75);
+    Befehl3 = addButton("Bruchteile", 5040, 240, 1215, 375, knopf);
+    Befehl4 = addButton("Std + Min", 5040, 600, 1215, 375, knopf);
+    Befehl5 = addButton("Ergänzen", 5040, 960, 1215, 375, knopf);
+
+    const QFont gross = msSansSerif(13.5);
+    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
+    const Label::Style aufgabentext{gross, systemWindowText, std::nullopt, Label::Align::Centre, true};
+    const Label::Style blau{gross, dunkelblau, std::nullopt, Label::Align::Left, false};
+    const Label::Style einheit{gross, dunkelblau, std::nullopt, Label::Align::Centre, false};
+    const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
+    Bezeichnung1 = new Label(this, "Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'",
+                             1560, 240, 3375, 1095, hinweis);
+    Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext);
+    new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau);  // Bezeichnung7
+    Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl);
+    new Label(this, "h", 2760, 2640, 375, 375, einheit);  // Bezeichnung5
+    Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl);
+    new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
+
+    connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::bruchteile, "Zeitgrößen (Bruchteile)"); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::stdMin, "Zeitgrößen (Std + Min)"); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { modusWaehlen(modus::ergaenzen, "Zeitgrößen (Ergänzen)"); });
 }
 
 void Form4::vomHauptfenster()
 {
     show();
+    // Every visit starts a new order of fractions.
+    reihenfolgeneu(m_k.m);
+    modusWaehlen(modus::bruchteile, "Zeitgrößen (Bruchteile)");
 }
 
-void Form4::activated()
+void Form4::aufgabe()
 {
-    move(m_k.navigation.hauptfenster().pos());
+    eingabeZuruecksetzen();
+    Bezeichnung2->setText(zeitgroessenaufgabe(m_k.m, m_k.zufall, m_k.meldungen));
 }
 
-void Form4::closeRequested()
+void Form4::stundeZeigen(int wert)
 {
-    m_k.navigation.zurueckZumHauptfenster(*this);
+    Bezeichnung3->setText(zahltext(wert));
+}
+
+void Form4::minuteZeigen(int wert)
+{
+    Bezeichnung4->setText(zahltext(wert));
 }

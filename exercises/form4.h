@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "exercises/zeitrechenfenster.h"
+
+class Label;
 
 // "Zeitgrößen": fractions of an hour, minutes as hours and minutes, time to midnight.
-class Form4 : public ScreenWindow {
+class Form4 : public Zeitrechenfenster {
     Q_OBJECT
 public:
     explicit Form4(Kontext k);
@@ -12,10 +13,17 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
-protected:
-    void activated() override;
-    void closeRequested() override;
+    QPushButton *Befehl3;   // "Bruchteile"
+    QPushButton *Befehl4;   // "Std + Min"
+    QPushButton *Befehl5;   // "Ergänzen"
+    Label *Bezeichnung1;    // instruction
+    Label *Bezeichnung2;    // the task text
+    Label *Bezeichnung3;    // entered hours
+    Label *Bezeichnung4;    // entered minutes
 
-private:
-    Kontext m_k;
+protected:
+    void aufgabe() override;
+    void stundeZeigen(int wert) override;
+    void minuteZeigen(int wert) override;
+
 };

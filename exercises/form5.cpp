@@ -1,24 +1,109 @@
 #include "exercises/form5.h"
 
-#include "core/navigation.h"
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "core/zahltext.h"
+#include "exercises/zeitpunkte.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t dunkelblau = 0xC00000;
+constexpr std::uint32_t hellgrau = 0xE0E0E0;
+}  // namespace
 
 Form5::Form5(Kontext k)
-    : ScreenWindow("Zeitpunkte", 6510, 2925, 0xFFFFC0)
-    , m_k(k)
+    : Zeitrechenfenster(k, "Zeitpunkte", 2925,
+                        {{120, 240, 1215, 375}, {120, 600, 1215, 375},
+                         {1560, 2400, 1335, 255}, {3000, 2400, 1695, 255}})
 {
+    setFont(msSansSerif(8.25));
+    addRectangle(360, 2040, 975, 375);   // Figur1, the left time box
+    addRectangle(5160, 2040, 975, 375);  // Figur2, the right time box
+    addLine(1440, 2280, 5040, 2280, 2);  // Linie1, arrow shaft
+    addLine(5040, 2280, 4800, 2160, 2);  // Linie2, upper stroke of the head
+    addLine(4800, 2400, 5040, 2280, 2);  // Linie3, lower stroke of the head
+
+    const QFont knopf = msSansSerif(9.75);
+    const QFont klein = msSansSerif(8.25);
+    Befehl6 = addButton("minus", 120, 960, 615, 375, klein);
+    Befehl7 = addButton("plus", 720, 960, 615, 375, klein);
+    Befehl3 = addButton("leicht", 5160, 240, 1215, 375, knopf);
+    Befehl4 = addButton("mittel", 5160, 600, 1215, 375, knopf);
+    Befehl5 = addButton("schwer", 5160, 960, 1215, 375, knopf);
+
+    const QFont zeit = msSansSerif(13.5);
+    const QFont punkt = msSansSerif(24);
+    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
+    const Label::Style spanne{zeit, systemWindowText, hellgrau, Label::Align::Centre, true};
+    const Label::Style stunde{zeit, systemWindowText, std::nullopt, Label::Align::Right, false};
+    const Label::Style trenner{punkt, systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style minute{zeit, systemWindowText, std::nullopt, Label::Align::Left, false};
+    Bezeichnung1 = new Label(this, "Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'",
+                             1440, 240, 3615, 1095, hinweis);
+    Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne);
+    Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde);
+    new Label(this, ".", 720, 1920, 255, 495, trenner);  // Bezeichnung4
+    Bezeichnung3 = new Label(this, "", 960, 2040, 375, 495, minute);
+    Bezeichnung5 = new Label(this, "", 5160, 2040, 375, 495, stunde);
+    new Label(this, ".", 5520, 1920, 255, 495, trenner);  // Bezeichnung7
+    Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute);
+
+    // A level button keeps the operation, an operation button the level.
+    const auto stufe = [this](int wert) { return [this, wert] { m_k.m.modus = wert; titelUndAufgabe(); }; };
+    const auto rechenart = [this](int wert) { return [this, wert] { m_k.m.rechenart = wert; titelUndAufgabe(); }; };
+    connect(Befehl3, &QPushButton::clicked, this, stufe(modus::punkteLeicht));
+    connect(Befehl4, &QPushButton::clicked, this, stufe(modus::punkteMittel));
+    connect(Befehl5, &QPushButton::clicked, this, stufe(modus::punkteSchwer));
+    connect(Befehl7, &QPushButton::clicked, this, rechenart(rechenartPlus));
+    connect(Befehl6, &QPushButton::clicked, this, rechenart(rechenartMinus));
 }
 
 void Form5::vomHauptfenster()
 {
     show();
+    m_k.m.rechenart = rechenartPlus;
+    m_k.m.modus = modus::punkteLeicht;
+    titelUndAufgabe();
 }
 
-void Form5::activated()
+void Form5::titelUndAufgabe()
 {
-    move(m_k.navigation.hauptfenster().pos());
+    setCaption(zeitpunktetitel(m_k.m));
+    aufgabe();
 }
 
-void Form5::closeRequested()
+void Form5::aufgabe()
 {
-    m_k.navigation.zurueckZumHauptfenster(*this);
+    eingabeZuruecksetzen();
+    const Zeitpunktanzeige a = zeitpunktaufgabe(m_k.m, m_k.zufall);
+    Bezeichnung2->setText(a.stdLinks);
+    Bezeichnung3->setText(a.minLinks);
+    Bezeichnung5->setText(a.stdRechts);
+    Bezeichnung6->setText(a.minRechts);
+    Bezeichnung8->setText(a.spanne);
+}
+
+Label *Form5::offenesFeld(Label *links, Label *rechts) const
+{
+    return m_k.m.rechenart == rechenartMinus ? links : rechts;
+}
+
+void Form5::stundeZeigen(int wert)
+{
+    offenesFeld(Bezeichnung2, Bezeichnung5)->setText(zweistellig(wert));
+}
+
+void Form5::minuteZeigen(int wert)
+{
+    offenesFeld(Bezeichnung3, Bezeichnung6)->setText(zweistellig(wert));
+}
+
+void Form5::eingabefelderLeeren()
+{
+    for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
+        feld->setText("0");
 }

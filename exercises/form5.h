@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "exercises/zeitrechenfenster.h"
+
+class Label;
 
 // "Zeitpunkte": start + span = end, and back.
-class Form5 : public ScreenWindow {
+class Form5 : public Zeitrechenfenster {
     Q_OBJECT
 public:
     explicit Form5(Kontext k);
@@ -12,10 +13,27 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
+    QPushButton *Befehl3;  // "leicht"
+    QPushButton *Befehl4;  // "mittel"
+    QPushButton *Befehl5;  // "schwer"
+    QPushButton *Befehl6;  // "minus"
+    QPushButton *Befehl7;  // "plus"
+    Label *Bezeichnung1;   // instruction
+    Label *Bezeichnung2;   // left box, hour
+    Label *Bezeichnung3;   // left box, minute
+    Label *Bezeichnung5;   // right box, hour
+    Label *Bezeichnung6;   // right box, minute
+    Label *Bezeichnung8;   // the span
+
 protected:
-    void activated() override;
-    void closeRequested() override;
+    void aufgabe() override;
+    void stundeZeigen(int wert) override;
+    void minuteZeigen(int wert) override;
+    void eingabefelderLeeren() override;
 
 private:
-    Kontext m_k;
+    // After a level or operation button: the caption names both, then a new task.
+    void titelUndAufgabe();
+    // The box the child fills: the right one for "plus", the left one for "minus".
+    Label *offenesFeld(Label *links, Label *rechts) const;
 };

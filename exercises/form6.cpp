@@ -1,24 +1,81 @@
 #include "exercises/form6.h"
 
-#include "core/navigation.h"
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "core/zahltext.h"
+#include "exercises/zeitspannen.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/label.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t dunkelblau = 0xC00000;
+}  // namespace
 
 Form6::Form6(Kontext k)
-    : ScreenWindow("Zeitspannen", 6510, 2910, 0xFFFFC0)
-    , m_k(k)
+    : Zeitrechenfenster(k, "Zeitspannen", 2910,
+                        {{120, 240, 1215, 495}, {120, 840, 1215, 495},
+                         {1680, 2520, 1215, 255}, {3000, 2520, 1815, 255}})
 {
+    setFont(msSansSerif(8.25));
+    addLine(1680, 2280, 4680, 2280, 2);  // Linie1, arrow shaft
+    addLine(4560, 2160, 4800, 2280, 2);  // Linie2, upper stroke of the head
+    addLine(4560, 2400, 4800, 2280, 2);  // Linie3, lower stroke of the head
+
+    const QFont knopf = msSansSerif(9.75);
+    Befehl3 = addButton("leicht", 5160, 240, 1215, 375, knopf);
+    Befehl4 = addButton("mittel", 5160, 600, 1215, 375, knopf);
+    Befehl5 = addButton("schwer", 5160, 960, 1215, 375, knopf);
+
+    const QFont gross = msSansSerif(18);
+    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
+    const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
+    const Label::Style einheit{gross, systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style uhr{msSansSerif(18, false), systemWindowText, std::nullopt, Label::Align::Centre, false};
+    Bezeichnung3 = new Label(this, "Stelle die Zeitspanne mit den Schiebern ein und klicke auf 'EINGABE'",
+                             1440, 240, 3615, 1095, hinweis);
+    Bezeichnung1 = new Label(this, "", 0, 2040, 975, 495, zahl);
+    new Label(this, "Uhr", 960, 2040, 615, 495, uhr);  // Bezeichnung4
+    Bezeichnung6 = new Label(this, "", 2040, 1800, 615, 495, zahl);
+    new Label(this, "h", 2640, 1800, 375, 495, einheit);  // Bezeichnung7
+    Bezeichnung8 = new Label(this, "", 3000, 1800, 495, 495, zahl);
+    new Label(this, "min", 3480, 1800, 735, 495, einheit);  // Bezeichnung9
+    Bezeichnung2 = new Label(this, "", 4800, 2040, 975, 495, zahl);
+    new Label(this, "Uhr", 5760, 2040, 615, 495, uhr);  // Bezeichnung5
+
+    connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenLeicht, "Zeitspannen (leicht)"); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenMittel, "Zeitspannen (mittel)"); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenSchwer, "Zeitspannen (schwer)"); });
 }
 
 void Form6::vomHauptfenster()
 {
     show();
+    modusWaehlen(modus::spannenLeicht, "Zeitspannen (leicht)");
 }
 
-void Form6::activated()
+void Form6::aufgabe()
 {
-    move(m_k.navigation.hauptfenster().pos());
+    eingabeZuruecksetzen();
+    const Zeitspannenanzeige a = zeitspannenaufgabe(m_k.m, m_k.zufall);
+    Bezeichnung1->setText(a.anfang);
+    Bezeichnung2->setText(a.ende);
 }
 
-void Form6::closeRequested()
+bool Form6::richtig() const
 {
-    m_k.navigation.zurueckZumHauptfenster(*this);
+    // Here the child sets the span, not a time.
+    return m_k.m.zahlstd == m_k.m.lsgstd && m_k.m.zahlmin == m_k.m.lsgmin;
+}
+
+void Form6::stundeZeigen(int wert)
+{
+    Bezeichnung6->setText(zahltext(wert));
+}
+
+void Form6::minuteZeigen(int wert)
+{
+    Bezeichnung8->setText(zahltext(wert));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "exercises/zeitrechenfenster.h"
+
+class Label;
 
 // "Zeitspannen": the span between two times.
-class Form6 : public ScreenWindow {
+class Form6 : public Zeitrechenfenster {
     Q_OBJECT
 public:
     explicit Form6(Kontext k);
@@ -12,10 +13,19 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
-protected:
-    void activated() override;
-    void closeRequested() override;
+    QPushButton *Befehl3;  // "leicht"
+    QPushButton *Befehl4;  // "mittel"
+    QPushButton *Befehl5;  // "schwer"
+    Label *Bezeichnung1;   // start time
+    Label *Bezeichnung2;   // end time
+    Label *Bezeichnung3;   // instruction
+    Label *Bezeichnung6;   // span hours as set
+    Label *Bezeichnung8;   // span minutes as set
 
-private:
-    Kontext m_k;
+protected:
+    void aufgabe() override;
+    bool richtig() const override;
+    void stundeZeigen(int wert) override;
+    void minuteZeigen(int wert) override;
+
 };

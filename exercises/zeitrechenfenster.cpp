@@ -1,0 +1,101 @@
+#include "exercises/zeitrechenfenster.h"
+
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "core/navigation.h"
+#include "exercises/antwortmeldung.h"
+#include "ui/fonts.h"
+#include "ui/scroll_bar.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t hellcyan = 0xFFFFC0;
+}  // namespace
+
+Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
+                                     const Layout &layout)
+    : ScreenWindow(caption, 6510, clientHeight, hellcyan)
+    , m_k(k)
+{
+    const QFont knopf = msSansSerif(9.75);
+    const Platz &a = layout.abbruch;
+    const Platz &e = layout.eingabe;
+    Befehl1 = addButton("Abbruch", a.left, a.top, a.width, a.height, knopf);
+    Befehl2 = addButton("Eingabe", e.left, e.top, e.width, e.height, knopf);
+    connect(Befehl1, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl1_Click);
+    connect(Befehl2, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl2_Click);
+
+    const Platz &s = layout.stunden;
+    const Platz &m = layout.minuten;
+    HBildlauf1 = new HScrollBar(this, 23, s.left, s.top, s.width, s.height);
+    HBildlauf2 = new HScrollBar(this, 59, m.left, m.top, m.width, m.height);
+    // A drag notifies the same way as a change, so the fields follow the thumb.
+    const auto stunde = [this](int wert) {
+        m_k.m.zahlstd = wert;
+        stundeZeigen(wert);
+    };
+    const auto minute = [this](int wert) {
+        m_k.m.zahlmin = wert;
+        minuteZeigen(wert);
+    };
+    connect(HBildlauf1, &QScrollBar::valueChanged, this, stunde);
+    connect(HBildlauf1, &QScrollBar::sliderMoved, this, stunde);
+    connect(HBildlauf2, &QScrollBar::valueChanged, this, minute);
+    connect(HBildlauf2, &QScrollBar::sliderMoved, this, minute);
+}
+
+bool Zeitrechenfenster::richtig() const
+{
+    return m_k.m.zahlstd == m_k.m.aufgstd && m_k.m.zahlmin == m_k.m.aufgmin;
+}
+
+void Zeitrechenfenster::eingabefelderLeeren()
+{
+    stundeZeigen(0);
+    minuteZeigen(0);
+}
+
+void Zeitrechenfenster::modusWaehlen(int modus, const std::string &caption)
+{
+    m_k.m.modus = modus;
+    setCaption(caption);
+    aufgabe();
+}
+
+void Zeitrechenfenster::eingabeZuruecksetzen()
+{
+    HBildlauf1->setValue(0);
+    HBildlauf2->setValue(0);
+    m_k.m.zahlstd = 0;
+    m_k.m.zahlmin = 0;
+    eingabefelderLeeren();
+}
+
+void Zeitrechenfenster::Befehl2_Click()
+{
+    // The message first; the next task only once it is closed.
+    if (richtig()) {
+        richtigmeldung(m_k.meldungen);
+        aufgabe();
+    } else {
+        fehlermeldung(m_k.meldungen);
+    }
+}
+
+void Zeitrechenfenster::Befehl1_Click()
+{
+    m_k.m.modus = modus::keiner;
+    m_k.navigation.zurueckZumHauptfenster(*this);
+}
+
+void Zeitrechenfenster::activated()
+{
+    m_k.navigation.aufHauptfensterplatz(*this);
+}
+
+void Zeitrechenfenster::closeRequested()
+{
+    // The frame's close control leaves the screen as "Abbruch" does.
+    Befehl1_Click();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/kontext.h"
+#include "ui/screen_window.h"
+
+#include <string>
+
+class HScrollBar;
+class QPushButton;
+
+// Where a control sits, in twips.
+struct Platz {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// What the three time arithmetic screens have in common: "Abbruch", "Eingabe", an
+// hour and a minute slider that write the entry, and the entry's reset before a task.
+class Zeitrechenfenster : public ScreenWindow {
+    Q_OBJECT
+public:
+    QPushButton *Befehl1;    // "Abbruch"
+    QPushButton *Befehl2;    // "Eingabe"
+    HScrollBar *HBildlauf1;  // hours, 0-23
+    HScrollBar *HBildlauf2;  // minutes, 0-59
+
+protected:
+    struct Layout {
+        Platz abbruch;
+        Platz eingabe;
+        Platz stunden;
+        Platz minuten;
+    };
+    Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight, const Layout &layout);
+
+    // A new task of the current kind or level, entry back to 0 first.
+    virtual void aufgabe() = 0;
+    // Whether the entry zahlstd:zahlmin is the expected answer; by default aufgstd:aufgmin.
+    virtual bool richtig() const;
+    // Show a slider's value in the entry fields.
+    virtual void stundeZeigen(int wert) = 0;
+    virtual void minuteZeigen(int wert) = 0;
+    // What the fields show after the reset; by default the sliders' values, 0.
+    virtual void eingabefelderLeeren();
+
+    // A kind or level button: set modus, the caption, and make a task.
+    void modusWaehlen(int modus, const std::string &caption);
+
+    // Both sliders and the entry to 0; the fields show "0" afterwards, whatever the
+    // sliders' change notifications wrote meanwhile.
+    void eingabeZuruecksetzen();
+
+    void activated() override;
+    void closeRequested() override;
+
+    Kontext m_k;
+
+private:
+    void Befehl1_Click();
+    void Befehl2_Click();
+};

@@ -1,0 +1,407 @@
+#include "core/modul1.h"
+#include "core/modus.h"
+#include "exercises/form4.h"
+#include "exercises/form5.h"
+#include "exercises/form6.h"
+#include "exercises/zeitpunkte.h"
+#include "tests/exercises/zeitrechnung_pruefung.h"
+#include "tests/support/test_kontext.h"
+#include "ui/label.h"
+#include "ui/scroll_bar.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+using Fenster = std::unique_ptr<Zeitrechenfenster>;
+
+Fenster erstellen(const QString &name, Kontext k)
+{
+    if (name == QStringLiteral("Zeitgrößen"))
+        return std::make_unique<Form4>(k);
+    if (name == QStringLiteral("Zeitpunkte"))
+        return std::make_unique<Form5>(k);
+    return std::make_unique<Form6>(k);
+}
+
+// The screen as the main window's menu button opens it.
+Fenster oeffnen(const QString &name, Kontext k)
+{
+    Fenster f = erstellen(name, k);
+    if (auto *f4 = dynamic_cast<Form4 *>(f.get()))
+        f4->vomHauptfenster();
+    else if (auto *f5 = dynamic_cast<Form5 *>(f.get()))
+        f5->vomHauptfenster();
+    else if (auto *f6 = dynamic_cast<Form6 *>(f.get()))
+        f6->vomHauptfenster();
+    return f;
+}
+
+void druecken(Zeitrechenfenster &f, const QString &caption)
+{
+    for (QPushButton *b : f.findChildren<QPushButton *>()) {
+        if (b->text() == caption) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + caption));
+}
+
+void druecken(Zeitrechenfenster &f, const QStringList &captions)
+{
+    for (const QString &c : captions)
+        druecken(f, c);
+}
+
+Label *feld(Zeitrechenfenster &f, const QString &name)
+{
+    if (auto *f4 = dynamic_cast<Form4 *>(&f)) {
+        if (name == QStringLiteral("Bezeichnung2"))
+            return f4->Bezeichnung2;
+        if (name == QStringLiteral("Bezeichnung3"))
+            return f4->Bezeichnung3;
+        if (name == QStringLiteral("Bezeichnung4"))
+            return f4->Bezeichnung4;
+    } else if (auto *f5 = dynamic_cast<Form5 *>(&f)) {
+        if (name == QStringLiteral("Bezeichnung2"))
+            return f5->Bezeichnung2;
+        if (name == QStringLiteral("Bezeichnung3"))
+            return f5->Bezeichnung3;
+        if (name == QStringLiteral("Bezeichnung5"))
+            return f5->Bezeichnung5;
+        if (name == QStringLiteral("Bezeichnung6"))
+            return f5->Bezeichnung6;
+        if (name == QStringLiteral("Bezeichnung8"))
+            return f5->Bezeichnung8;
+    } else if (auto *f6 = dynamic_cast<Form6 *>(&f)) {
+        if (name == QStringLiteral("Bezeichnung1"))
+            return f6->Bezeichnung1;
+        if (name == QStringLiteral("Bezeichnung2"))
+            return f6->Bezeichnung2;
+        if (name == QStringLiteral("Bezeichnung6"))
+            return f6->Bezeichnung6;
+        if (name == QStringLiteral("Bezeichnung8"))
+            return f6->Bezeichnung8;
+    }
+    qFatal("no label %s", qPrintable(name));
+}
+
+// Every label's text, in creation order.
+QStringList texte(Zeitrechenfenster &f)
+{
+    QStringList t;
+    for (const Label *l : f.findChildren<Label *>())
+        t << l->shownText();
+    return t;
+}
+
+const QString zeitgroessen = QStringLiteral("Zeitgrößen");
+const QString zeitpunkte = QStringLiteral("Zeitpunkte");
+const QString zeitspannen = QStringLiteral("Zeitspannen");
+}  // namespace
+
+class TstZeitscreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Guards against a wrong window size, a lost instruction, or a caption set too early.
+    void fensterHabenGroesseHinweisUndTitel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("Zeitgrößen") << zeitgroessen << QSize(6510 / 15, 3405 / 15)
+                                    << "Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'";
+        QTest::newRow("Zeitpunkte") << zeitpunkte << QSize(6510 / 15, 2925 / 15)
+                                    << "Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'";
+        QTest::newRow("Zeitspannen") << zeitspannen << QSize(6510 / 15, 2910 / 15)
+                                     << "Stelle die Zeitspanne mit den Schiebern ein und klicke auf 'EINGABE'";
+    }
+    void fensterHabenGroesseHinweisUndTitel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, groesse);
+        QFETCH(QString, hinweis);
+        TestKontext tk;
+        Fenster f = erstellen(name, tk.kontext());
+        QCOMPARE(f->size(), groesse);
+        QVERIFY(texte(*f).contains(hinweis));
+        QCOMPARE(f->windowTitle(), name);
+        QCOMPARE(f->HBildlauf1->maximum(), 23);
+        QCOMPARE(f->HBildlauf2->maximum(), 59);
+    }
+
+    // Guards against a visit that keeps the last kind, level or operation, an old
+    // order of fractions, or a screen opening away from the main window.
+    void vomHauptfensterStartetBeiDerErstenStufe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<int>("erwarteterModus");
+        QTest::newRow("Zeitgrößen") << zeitgroessen << "0/35" << "Zeitgrößen (Bruchteile)" << modus::bruchteile;
+        QTest::newRow("Zeitpunkte") << zeitpunkte << "0/23 0/60 0/55" << "Zeitpunkte (leicht+plus)" << modus::punkteLeicht;
+        QTest::newRow("Zeitspannen") << zeitspannen << "0/23 0/60 0/55" << "Zeitspannen (leicht)" << modus::spannenLeicht;
+    }
+    void vomHauptfensterStartetBeiDerErstenStufe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ziehungen);
+        TestKontext tk;
+        tk.navigation.main.setGeometry(200, 150, 434, 402);
+        tk.m.modus = 43;
+        tk.m.rechenart = rechenartMinus;
+        tk.m.zeittext.assign(35, '1');
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        QVERIFY(f->isVisible());
+        QTEST(f->windowTitle(), "titel");
+        QTEST(tk.m.modus, "erwarteterModus");
+        QCOMPARE(f->geometry().topLeft(), QPoint(200, 150));
+        QCOMPARE(tk.meldungen.count(), std::size_t{0});
+        if (name == zeitgroessen)
+            QCOMPARE(std::count(tk.m.zeittext.begin(), tk.m.zeittext.end(), '1'), 1);
+        if (name == zeitpunkte)
+            QCOMPARE(tk.m.rechenart, rechenartPlus);
+    }
+
+    // Guards against a slider that writes the wrong box, two digits where plain
+    // numbers belong (or the reverse), or a drag the fields do not follow.
+    void schieberSchreibenDasOffeneFeld_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<bool>("minute");
+        QTest::addColumn<bool>("ziehen");
+        QTest::addColumn<int>("wert");
+        QTest::addColumn<QString>("feldname");
+        QTest::addColumn<QString>("text");
+        const QStringList keine;
+        const QStringList minus{QStringLiteral("minus")};
+        const QString leicht = QStringLiteral("10/23 20/60 10/55");
+        const QString zweimal = leicht + QLatin1Char(' ') + leicht;
+        QTest::newRow("Zeitgrößen hours show 7") << zeitgroessen << keine << "0/35" << false << false << 7 << "Bezeichnung3" << "7";
+        QTest::newRow("Zeitgrößen minutes dragged show 5") << zeitgroessen << keine << "0/35" << true << true << 5 << "Bezeichnung4" << "5";
+        QTest::newRow("Zeitpunkte plus: hours fill the right box") << zeitpunkte << keine << leicht << false << false << 7 << "Bezeichnung5" << "07";
+        QTest::newRow("Zeitpunkte plus: dragged minutes fill the right box") << zeitpunkte << keine << leicht << true << true << 5 << "Bezeichnung6" << "05";
+        QTest::newRow("Zeitpunkte minus: dragged hours fill the left box") << zeitpunkte << minus << zweimal << false << true << 7 << "Bezeichnung2" << "07";
+        QTest::newRow("Zeitpunkte minus: minutes fill the left box") << zeitpunkte << minus << zweimal << true << false << 59 << "Bezeichnung3" << "59";
+        QTest::newRow("Zeitspannen dragged hours show 7") << zeitspannen << keine << leicht << false << true << 7 << "Bezeichnung6" << "7";
+        QTest::newRow("Zeitspannen minutes show 5") << zeitspannen << keine << leicht << true << false << 5 << "Bezeichnung8" << "5";
+    }
+    void schieberSchreibenDasOffeneFeld()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(QString, ziehungen);
+        QFETCH(bool, minute);
+        QFETCH(bool, ziehen);
+        QFETCH(int, wert);
+        QFETCH(QString, feldname);
+        TestKontext tk;
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        druecken(*f, knoepfe);
+        Label *ziel = feld(*f, feldname);
+        QCOMPARE(ziel->shownText(), QStringLiteral("0"));
+
+        QStringList erwartet = texte(*f);
+        erwartet[static_cast<int>(f->findChildren<Label *>().indexOf(ziel))] = QString();
+        HScrollBar *bar = minute ? f->HBildlauf2 : f->HBildlauf1;
+        if (ziehen) {
+            // Only the drag notification: the value itself follows on release.
+            bar->setTracking(false);
+            bar->setSliderDown(true);
+            bar->setSliderPosition(wert);
+            QCOMPARE(bar->value(), 0);
+        } else {
+            bar->setValue(wert);
+        }
+        QTEST(ziel->shownText(), "text");
+        QCOMPARE(minute ? tk.m.zahlmin : tk.m.zahlstd, wert);
+        QStringList jetzt = texte(*f);
+        jetzt[static_cast<int>(f->findChildren<Label *>().indexOf(ziel))] = QString();
+        QCOMPARE(jetzt, erwartet);
+    }
+
+    // Guards against an entry that keeps old slider values or shows "00" where a
+    // new task must show "0", after a kind, level or operation button.
+    void neueAufgabeSetztEingabeAufNull_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QStringList>("felder");
+        const QString leicht = QStringLiteral("10/23 20/60 10/55 ");
+        QTest::newRow("Zeitgrößen Std + Min") << zeitgroessen << "0/35 245/900" << "Std + Min"
+                                              << QStringList{"Bezeichnung3", "Bezeichnung4"};
+        QTest::newRow("Zeitpunkte plus to mittel") << zeitpunkte << leicht + "12/20 45/60 2/11 20/55" << "mittel"
+                                                   << QStringList{"Bezeichnung5", "Bezeichnung6"};
+        QTest::newRow("Zeitpunkte plus to minus") << zeitpunkte << leicht + leicht << "minus"
+                                                  << QStringList{"Bezeichnung2", "Bezeichnung3"};
+        QTest::newRow("Zeitspannen schwer") << zeitspannen << leicht + "17/20 40/60 25/55 3/22" << "schwer"
+                                            << QStringList{"Bezeichnung6", "Bezeichnung8"};
+    }
+    void neueAufgabeSetztEingabeAufNull()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ziehungen);
+        QFETCH(QString, knopf);
+        QFETCH(QStringList, felder);
+        TestKontext tk;
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        f->HBildlauf1->setValue(7);
+        f->HBildlauf2->setValue(5);
+        druecken(*f, knopf);
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        QCOMPARE(f->HBildlauf1->value(), 0);
+        QCOMPARE(f->HBildlauf2->value(), 0);
+        QCOMPARE(tk.m.zahlstd, 0);
+        QCOMPARE(tk.m.zahlmin, 0);
+        for (const QString &n : felder)
+            QCOMPARE(feld(*f, n)->shownText(), QStringLiteral("0"));
+    }
+
+    // Guards against judging against the wrong variables, the next task coming
+    // before the message is closed, or a wrong answer changing anything.
+    void eingabeBeurteiltDieAntwort_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<int>("stunde");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("richtig");
+        QTest::addColumn<QString>("naechste");
+        const QString nullnull = QStringLiteral("0/23 0/60 0/55 ");
+        QTest::newRow("Zeitgrößen at 0 h 0 min is wrong") << zeitgroessen << QStringList{} << "0/35" << 0 << 0 << false << "";
+        QTest::newRow("Zeitgrößen ein Viertel is 0 h 15 min") << zeitgroessen << QStringList{} << "3/35" << 0 << 15 << true << "5/35";
+        QTest::newRow("Zeitgrößen 999 Minuten is 16 h 39 min") << zeitgroessen << QStringList{"Std + Min"} << "0/35 899/900" << 16 << 39 << true << "0/900";
+        QTest::newRow("Zeitgrößen 16 h 38 min for 999 Minuten is wrong") << zeitgroessen << QStringList{"Std + Min"} << "0/35 899/900" << 16 << 38 << false << "";
+        QTest::newRow("Zeitpunkte leicht plus at 0 h 0 min is wrong") << zeitpunkte << QStringList{} << "22/23 50/60 10/55" << 0 << 0 << false << "";
+        QTest::newRow("Zeitpunkte leicht plus 23.05 is right") << zeitpunkte << QStringList{} << "22/23 50/60 10/55" << 23 << 5 << true << "1/23 0/60 0/55";
+        QTest::newRow("Zeitpunkte schwer plus ending 00.00 is right at 0 h 0 min")
+            << zeitpunkte << QStringList{"schwer"} << nullnull + "19/20 30/60 25/55 0/24" << 0 << 0 << true << "0/20 0/60 0/55 0/4";
+        QTest::newRow("Zeitpunkte leicht minus from 00.00 is right at 0 h 0 min")
+            << zeitpunkte << QStringList{"minus"} << nullnull + nullnull << 0 << 0 << true << "1/23 0/60 0/55";
+        QTest::newRow("Zeitpunkte mittel minus 12.45 is right")
+            << zeitpunkte << QStringList{"minus", "mittel"} << nullnull + nullnull + "12/20 45/60 2/11 20/55" << 12 << 45 << true << "0/20 0/60 0/23 0/55";
+        QTest::newRow("Zeitpunkte mittel minus the end time is wrong")
+            << zeitpunkte << QStringList{"minus", "mittel"} << nullnull + nullnull + "12/20 45/60 2/11 20/55" << 15 << 10 << false << "";
+        QTest::newRow("Zeitspannen leicht at 0 h 0 min is wrong") << zeitspannen << QStringList{} << "8/23 55/60 15/55" << 0 << 0 << false << "";
+        QTest::newRow("Zeitspannen leicht 0 h 20 min is right") << zeitspannen << QStringList{} << "8/23 55/60 15/55" << 0 << 20 << true << "8/23 55/60 15/55";
+        QTest::newRow("Zeitspannen schwer 5 h 30 min is right")
+            << zeitspannen << QStringList{"schwer"} << nullnull + "17/20 40/60 25/55 3/22" << 5 << 30 << true << "0/20 0/60 0/55 0/4";
+        QTest::newRow("Zeitspannen schwer the end time is wrong")
+            << zeitspannen << QStringList{"schwer"} << nullnull + "17/20 40/60 25/55 3/22" << 3 << 10 << false << "";
+    }
+    void eingabeBeurteiltDieAntwort()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(QString, ziehungen);
+        QFETCH(int, stunde);
+        QFETCH(int, minute);
+        QFETCH(bool, richtig);
+        QFETCH(QString, naechste);
+        TestKontext tk;
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        druecken(*f, knoepfe);
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        f->HBildlauf1->setValue(stunde);
+        f->HBildlauf2->setValue(minute);
+        const QStringList vorher = texte(*f);
+        const Modul1 aufgabe = tk.m;
+        skriptieren(tk.zufall, naechste);
+        const std::size_t offen = tk.zufall.left();
+
+        std::size_t beimZeigen = 0;
+        QStringList texteBeimZeigen;
+        tk.meldungen.onShow = [&](const MessageBox &) {
+            beimZeigen = tk.zufall.left();
+            texteBeimZeigen = texte(*f);
+        };
+        QTest::mouseClick(f->Befehl2, Qt::LeftButton);
+
+        QCOMPARE(tk.meldungen.count(), std::size_t{1});
+        const MessageBox &box = tk.meldungen.last();
+        QCOMPARE(box.title, std::string("V E K - U H R"));
+        QCOMPARE(box.text, std::string(richtig ? "Die Aufgabe ist richtig gelöst!" : "Fehler, bitte nochmal eingeben!"));
+        QCOMPARE(beimZeigen, offen);
+        QCOMPARE(texteBeimZeigen, vorher);
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        if (richtig) {
+            QCOMPARE(f->HBildlauf1->value(), 0);
+            QCOMPARE(f->HBildlauf2->value(), 0);
+            QCOMPARE(tk.m.zahlstd, 0);
+            QCOMPARE(tk.m.zahlmin, 0);
+        } else {
+            QCOMPARE(texte(*f), vorher);
+            QCOMPARE(f->HBildlauf1->value(), stunde);
+            QCOMPARE(f->HBildlauf2->value(), minute);
+            QCOMPARE(tk.m.aufgstd, aufgabe.aufgstd);
+            QCOMPARE(tk.m.aufgmin, aufgabe.aufgmin);
+            QCOMPARE(tk.m.lsgstd, aufgabe.lsgstd);
+            QCOMPARE(tk.m.lsgmin, aufgabe.lsgmin);
+        }
+    }
+
+    // Guards against a level button resetting the operation, or the reverse.
+    void stufeUndRechenartBleibenEinanderErhalten()
+    {
+        TestKontext tk;
+        const QString leicht = QStringLiteral("10/23 20/60 10/55");
+        skriptieren(tk.zufall, leicht + " " + leicht + " 17/20 40/60 25/55 3/22 17/20 40/60 25/55 3/22");
+        Fenster f = oeffnen(zeitpunkte, tk.kontext());
+        druecken(*f, QStringLiteral("minus"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (leicht+minus)"));
+        druecken(*f, QStringLiteral("schwer"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (schwer+minus)"));
+        QCOMPARE(tk.m.rechenart, rechenartMinus);
+        QCOMPARE(feld(*f, "Bezeichnung5")->shownText() + "." + feld(*f, "Bezeichnung6")->shownText(), QStringLiteral("03.10"));
+        QCOMPARE(feld(*f, "Bezeichnung8")->shownText(), QStringLiteral(" 5 h 30 min"));
+        druecken(*f, QStringLiteral("plus"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (schwer+plus)"));
+        QCOMPARE(tk.m.modus, modus::punkteSchwer);
+        QCOMPARE(feld(*f, "Bezeichnung2")->shownText() + "." + feld(*f, "Bezeichnung3")->shownText(), QStringLiteral("21.40"));
+    }
+
+    // Guards against a screen that stays open, keeps its modus, or strands the child.
+    void abbruchUndSchliessenFuehrenZumHauptfenster_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<bool>("schliessen");
+        for (const bool s : {false, true}) {
+            const char *wie = s ? "frame close" : "Abbruch";
+            QTest::addRow("Zeitgrößen %s", wie) << zeitgroessen << "0/35" << s;
+            QTest::addRow("Zeitpunkte %s", wie) << zeitpunkte << "0/23 0/60 0/55" << s;
+            QTest::addRow("Zeitspannen %s", wie) << zeitspannen << "0/23 0/60 0/55" << s;
+        }
+    }
+    void abbruchUndSchliessenFuehrenZumHauptfenster()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ziehungen);
+        QFETCH(bool, schliessen);
+        TestKontext tk;
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        if (schliessen)
+            f->close();
+        else
+            QTest::mouseClick(f->Befehl1, Qt::LeftButton);
+        QVERIFY(!f->isVisible());
+        QCOMPARE(tk.m.modus, modus::keiner);
+        QCOMPARE(tk.navigation.returns, 1);
+    }
+};
+
+QTEST_MAIN(TstZeitscreens)
+#include "tst_zeitscreens.moc"
