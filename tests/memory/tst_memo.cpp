@@ -4,6 +4,7 @@
 #include "ui/label.h"
 #include "ui/picture_area.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +71,13 @@ void TestMemo::fensterHatSeinLayout()
              QStringLiteral(" Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an und "
                             "suche alle Uhrenpaare !"));
     QCOMPARE(f.fenster.Bezeichnung26->geometry(), QRect(72, 8, 345, 35));
+    // The whole instruction fits its box, whatever font stands in for MS Sans Serif.
+    const Label &hinweis = *f.fenster.Bezeichnung26;
+    const QRect platz = hinweis.contentsRect();
+    QVERIFY(QFontMetrics(hinweis.font())
+                .boundingRect(platz, Qt::TextWordWrap | hinweis.alignment(), hinweis.text())
+                .height()
+            <= platz.height());
     QCOMPARE(f.fenster.Bild1->geometry(), QRect(24, 72, 385, 385));
     // The picture is shown where no card lies: light cyan around it, turquoise in it.
     for (int n = 1; n <= 24; ++n)
