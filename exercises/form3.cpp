@@ -74,7 +74,7 @@ void Form3::vomHauptfenster()
 
 void Form3::activated()
 {
-    move(m_k.navigation.hauptfenster().pos());
+    m_k.navigation.aufHauptfensterplatz(*this);
     m_uhr.zifferblattzeichnen();
     zufallsuhr();
 }

@@ -1,6 +1,6 @@
 #include "exercises/form8.h"
 
-#include "clock/zeigerschritt.h"
+#include "clock/zeigerknoepfe.h"
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/navigation.h"
@@ -45,11 +45,7 @@ Form8::Form8(Kontext k)
     Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift);
     Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift);
 
-    const auto schritt = [this](Zeigerschritt s) { return [this, s] { zeigerschritt(m_uhr, m_k.m, s); }; };
-    connect(Befehl3, &QPushButton::clicked, this, schritt(Zeigerschritt::StundePlus));
-    connect(Befehl2, &QPushButton::clicked, this, schritt(Zeigerschritt::StundeMinus));
-    connect(Befehl5, &QPushButton::clicked, this, schritt(Zeigerschritt::MinutePlus));
-    connect(Befehl4, &QPushButton::clicked, this, schritt(Zeigerschritt::MinuteMinus));
+    zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
     connect(Befehl19, &QPushButton::clicked, this, &Form8::Befehl19_Click);
@@ -64,7 +60,7 @@ void Form8::vomHauptfenster()
 void Form8::activated()
 {
     restoreClientSize();
-    move(m_k.navigation.hauptfenster().pos());
+    m_k.navigation.aufHauptfensterplatz(*this);
     // Every visit starts at seven o'clock.
     m_k.m.stunde = 0;
     m_k.m.minute = 30;

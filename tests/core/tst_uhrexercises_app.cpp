@@ -95,7 +95,7 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
     t.form1().show();
     t.form1().move(140, 60);
     QTest::qWait(20);
-    const QPoint hauptfenster = t.form1().pos();
+    const QPoint hauptfenster = t.form1().geometry().topLeft();
     QWidget *screen = nullptr;
     if (stellen) {
         t.zufall.pushBelow(1, 24);
@@ -117,7 +117,7 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
     }
     QVERIFY(screen->isVisible());
     QVERIFY(!t.form1().isVisible());
-    QCOMPARE(screen->pos(), hauptfenster);
+    QCOMPARE(screen->geometry().topLeft(), hauptfenster);
 
     QTest::mouseClick(stellen ? t.app.form8().Befehl19 : t.app.form3().Befehl1, Qt::LeftButton);
     QCOMPARE(t.m.modus, modus::keiner);

@@ -168,7 +168,7 @@ void TestUhrlesen::oeffnenZeigtDieNulleingabe()
     u.t.m.zahlmin = zahlmin;
     u.oeffnen(3, 20);
     QCOMPARE(u.t.m.modus, modus::uhrLesen);
-    QCOMPARE(u.form.pos(), QPoint(130, 90));
+    QCOMPARE(u.form.geometry().topLeft(), u.t.navigation.main.geometry().topLeft());
     QCOMPARE(u.t.m.stunde, 3);
     QCOMPARE(u.t.m.minute, 20);
     QCOMPARE(u.t.m.zahlstd, 0);

@@ -155,7 +155,7 @@ void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()
     QCOMPARE(u.t.m.zahlmin, 40);
     QCOMPARE(u.zielText(), "19 . 40  Uhr");
     QCOMPARE(u.t.zufall.left(), 0u);
-    QCOMPARE(u.form.pos(), QPoint(130, 90));
+    QCOMPARE(u.form.geometry().topLeft(), u.t.navigation.main.geometry().topLeft());
     const QSize groesse(px(6510), px(8295));
     QCOMPARE(u.form.size(), groesse);
     // The face belongs to this picture: larger than the main clock, hub unchanged.
@@ -172,7 +172,7 @@ void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()
     QCOMPARE(u.t.m.stunde, 0);
     QCOMPARE(u.t.m.minute, 30);
     QCOMPARE(u.zielText(), "03 . 25  Uhr");
-    QCOMPARE(u.form.pos(), QPoint(160, 70));
+    QCOMPARE(u.form.geometry().topLeft(), u.t.navigation.main.geometry().topLeft());
     QCOMPARE(u.form.size(), groesse);
 }
 
