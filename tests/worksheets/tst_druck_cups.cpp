@@ -1,6 +1,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "tests/support/test_kontext.h"
+#include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
@@ -37,23 +38,6 @@ QString ausfuehren(const QString &name, const QStringList &argumente)
     return lauf(name, argumente).value_or(QString());
 }
 
-QStringList woerter(const QString &text)
-{
-    QStringList z;
-    for (const QString &zeile : text.split(QLatin1Char('\n'))) {
-        if (!zeile.simplified().isEmpty())
-            z << zeile.simplified();
-    }
-    return z;
-}
-
-QStringList woerter(const std::vector<TextLine> &zeilen)
-{
-    QString text;
-    for (const TextLine &l : zeilen)
-        text += QString::fromStdString(l.text) + QLatin1Char('\n');
-    return woerter(text);
-}
 
 // A print scheduler of the test's own: config, spool and socket in a temporary folder,
 // nothing of the machine's printers. Ended with the object, also when a check fails.

@@ -2,6 +2,7 @@
 #include "core/modus.h"
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
+#include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
 #include "worksheets/blatt.h"
 
@@ -28,25 +29,6 @@ QString ausfuehren(const QString &programm, const QStringList &argumente)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Non-empty lines with runs of blanks folded: PDF text keeps the words, not the blanks.
-QStringList woerter(const QString &text)
-{
-    QStringList z;
-    for (const QString &zeile : text.split(QLatin1Char('\n'))) {
-        const QString s = zeile.simplified();
-        if (!s.isEmpty())
-            z << s;
-    }
-    return z;
-}
-
-QStringList woerter(const std::vector<TextLine> &zeilen)
-{
-    QString text;
-    for (const TextLine &l : zeilen)
-        text += QString::fromStdString(l.text) + QLatin1Char('\n');
-    return woerter(text);
-}
 
 struct Gedruckt {
     QString text;
