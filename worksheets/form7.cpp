@@ -54,7 +54,7 @@ void Form7::vomHauptfenster()
 
 void Form7::activated()
 {
-    move(m_k.navigation.hauptfenster().pos());
+    m_k.navigation.aufHauptfensterplatz(*this);
 }
 
 void Form7::closeRequested()
