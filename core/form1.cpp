@@ -1,5 +1,6 @@
 #include "core/form1.h"
 
+#include "clock/zeigerknoepfe.h"
 #include "clock/zeigerschritt.h"
 #include "core/anwendung.h"
 #include "core/modul1.h"
@@ -72,11 +73,7 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     Zeit1.setInterval(100);
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
-    const auto schritt = [this](Zeigerschritt s) { return [this, s] { zeigerschritt(m_uhr, m_k.m, s); }; };
-    connect(Befehl3, &QPushButton::clicked, this, schritt(Zeigerschritt::StundePlus));
-    connect(Befehl2, &QPushButton::clicked, this, schritt(Zeigerschritt::StundeMinus));
-    connect(Befehl5, &QPushButton::clicked, this, schritt(Zeigerschritt::MinutePlus));
-    connect(Befehl4, &QPushButton::clicked, this, schritt(Zeigerschritt::MinuteMinus));
+    zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
     connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = "h"; autolauf(true); });
     connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = "m"; autolauf(true); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });

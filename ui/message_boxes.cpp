@@ -38,6 +38,9 @@ MessageBox::Answer QtMessageBoxes::show(const MessageBox &box)
 {
     QMessageBox dialog(visibleProgramWindow());
     dialog.setWindowModality(Qt::ApplicationModal);
+    // A message box has a title and a close control, nothing to minimise or maximise.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(fromUtf8(box.title));
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(withLineBreaks(box.text));

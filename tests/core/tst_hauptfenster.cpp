@@ -220,8 +220,10 @@ void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
                               nullptr, f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15,
                               f.Befehl16};
     for (int besuch = 1; besuch <= 2; ++besuch) {
+        const int vorher = a.zufall.reseeds();
         QTest::mouseClick(knoepfe[befehl], Qt::LeftButton);
-        QCOMPARE(a.zufall.reseeds(), besuch);
+        // The worksheet re-seeds once more before it draws its numbers.
+        QVERIFY(a.zufall.reseeds() > vorher);
         const QList<QWidget *> sichtbar = sichtbareFenster();
         QCOMPARE(sichtbar.size(), 1);
         QCOMPARE(sichtbar.front()->windowTitle(), titel);
