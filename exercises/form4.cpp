@@ -21,25 +21,24 @@ Form4::Form4(Kontext k)
 {
     addRectangle(2040, 2640, 2415, 495);  // Figur1, around the answer
 
-    const QFont knopf = msSansSerif(9.75);
-    Befehl3 = addButton("Bruchteile", 5040, 240, 1215, 375, knopf);
-    Befehl4 = addButton("Std + Min", 5040, 600, 1215, 375, knopf);
-    Befehl5 = addButton("Ergänzen", 5040, 960, 1215, 375, knopf);
+    auswahlAnlegen(5040, "Bruchteile", "Std + Min", "Ergänzen");
 
     const QFont gross = msSansSerif(13.5);
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
     const Label::Style aufgabentext{gross, systemWindowText, std::nullopt, Label::Align::Centre, true};
     const Label::Style blau{gross, dunkelblau, std::nullopt, Label::Align::Left, false};
     const Label::Style einheit{gross, dunkelblau, std::nullopt, Label::Align::Centre, false};
     const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
-    Bezeichnung1 = new Label(this, "Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'",
-                             1560, 240, 3375, 1095, hinweis);
+    Bezeichnung1 = hinweisAnlegen("Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'",
+                                  1560, 240, 3375, 1095);
     Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext);
-    new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau);  // Bezeichnung7
+    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau);  // Bezeichnung7
+    // Wrapped, the second word would drop out of sight.
+    schriftEinpassen(*istGleich, "ist gleich");
     Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl);
     new Label(this, "h", 2760, 2640, 375, 375, einheit);  // Bezeichnung5
     Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl);
-    new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
+    auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
+    schriftEinpassen(*min, "min");
 
     connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::bruchteile, "Zeitgrößen (Bruchteile)"); });
     connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::stdMin, "Zeitgrößen (Std + Min)"); });

@@ -13,9 +13,6 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
-    QPushButton *Befehl3;   // "Bruchteile"
-    QPushButton *Befehl4;   // "Std + Min"
-    QPushButton *Befehl5;   // "Ergänzen"
     Label *Bezeichnung1;    // instruction
     Label *Bezeichnung2;    // the task text
     Label *Bezeichnung3;    // entered hours

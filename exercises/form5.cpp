@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr std::uint32_t dunkelblau = 0xC00000;
 constexpr std::uint32_t hellgrau = 0xE0E0E0;
 }  // namespace
 
@@ -27,23 +26,19 @@ Form5::Form5(Kontext k)
     addLine(5040, 2280, 4800, 2160, 2);  // Linie2, upper stroke of the head
     addLine(4800, 2400, 5040, 2280, 2);  // Linie3, lower stroke of the head
 
-    const QFont knopf = msSansSerif(9.75);
     const QFont klein = msSansSerif(8.25);
     Befehl6 = addButton("minus", 120, 960, 615, 375, klein);
     Befehl7 = addButton("plus", 720, 960, 615, 375, klein);
-    Befehl3 = addButton("leicht", 5160, 240, 1215, 375, knopf);
-    Befehl4 = addButton("mittel", 5160, 600, 1215, 375, knopf);
-    Befehl5 = addButton("schwer", 5160, 960, 1215, 375, knopf);
+    auswahlAnlegen(5160, "leicht", "mittel", "schwer");
 
     const QFont zeit = msSansSerif(13.5);
     const QFont punkt = msSansSerif(24);
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
     const Label::Style spanne{zeit, systemWindowText, hellgrau, Label::Align::Centre, true};
     const Label::Style stunde{zeit, systemWindowText, std::nullopt, Label::Align::Right, false};
     const Label::Style trenner{punkt, systemWindowText, std::nullopt, Label::Align::Centre, false};
     const Label::Style minute{zeit, systemWindowText, std::nullopt, Label::Align::Left, false};
-    Bezeichnung1 = new Label(this, "Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'",
-                             1440, 240, 3615, 1095, hinweis);
+    Bezeichnung1 = hinweisAnlegen("Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'",
+                                  1440, 240, 3615, 1095);
     Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne);
     Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde);
     new Label(this, ".", 720, 1920, 255, 495, trenner);  // Bezeichnung4
@@ -51,6 +46,8 @@ Form5::Form5(Kontext k)
     Bezeichnung5 = new Label(this, "", 5160, 2040, 375, 495, stunde);
     new Label(this, ".", 5520, 1920, 255, 495, trenner);  // Bezeichnung7
     Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute);
+    for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
+        schriftEinpassen(*feld, "00");
 
     // A level button keeps the operation, an operation button the level.
     const auto stufe = [this](int wert) { return [this, wert] { m_k.m.modus = wert; titelUndAufgabe(); }; };

@@ -13,9 +13,6 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
-    QPushButton *Befehl3;  // "leicht"
-    QPushButton *Befehl4;  // "mittel"
-    QPushButton *Befehl5;  // "schwer"
     QPushButton *Befehl6;  // "minus"
     QPushButton *Befehl7;  // "plus"
     Label *Bezeichnung1;   // instruction

@@ -10,10 +10,6 @@
 
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t dunkelblau = 0xC00000;
-}  // namespace
-
 Form6::Form6(Kontext k)
     : Zeitrechenfenster(k, "Zeitspannen", 2910,
                         {{120, 240, 1215, 495}, {120, 840, 1215, 495},
@@ -24,26 +20,29 @@ Form6::Form6(Kontext k)
     addLine(4560, 2160, 4800, 2280, 2);  // Linie2, upper stroke of the head
     addLine(4560, 2400, 4800, 2280, 2);  // Linie3, lower stroke of the head
 
-    const QFont knopf = msSansSerif(9.75);
-    Befehl3 = addButton("leicht", 5160, 240, 1215, 375, knopf);
-    Befehl4 = addButton("mittel", 5160, 600, 1215, 375, knopf);
-    Befehl5 = addButton("schwer", 5160, 960, 1215, 375, knopf);
+    auswahlAnlegen(5160, "leicht", "mittel", "schwer");
 
     const QFont gross = msSansSerif(18);
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
     const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
     const Label::Style einheit{gross, systemWindowText, std::nullopt, Label::Align::Centre, false};
     const Label::Style uhr{msSansSerif(18, false), systemWindowText, std::nullopt, Label::Align::Centre, false};
-    Bezeichnung3 = new Label(this, "Stelle die Zeitspanne mit den Schiebern ein und klicke auf 'EINGABE'",
-                             1440, 240, 3615, 1095, hinweis);
+    Bezeichnung3 = hinweisAnlegen("Stelle die Zeitspanne mit den Schiebern ein und klicke auf 'EINGABE'",
+                                  1440, 240, 3615, 1095);
     Bezeichnung1 = new Label(this, "", 0, 2040, 975, 495, zahl);
-    new Label(this, "Uhr", 960, 2040, 615, 495, uhr);  // Bezeichnung4
+    auto *uhr1 = new Label(this, "Uhr", 960, 2040, 615, 495, uhr);  // Bezeichnung4
     Bezeichnung6 = new Label(this, "", 2040, 1800, 615, 495, zahl);
     new Label(this, "h", 2640, 1800, 375, 495, einheit);  // Bezeichnung7
     Bezeichnung8 = new Label(this, "", 3000, 1800, 495, 495, zahl);
     new Label(this, "min", 3480, 1800, 735, 495, einheit);  // Bezeichnung9
     Bezeichnung2 = new Label(this, "", 4800, 2040, 975, 495, zahl);
-    new Label(this, "Uhr", 5760, 2040, 615, 495, uhr);  // Bezeichnung5
+    auto *uhr2 = new Label(this, "Uhr", 5760, 2040, 615, 495, uhr);  // Bezeichnung5
+    // Every time and span field shows its widest text whole.
+    for (Label *zeit : {Bezeichnung1, Bezeichnung2})
+        schriftEinpassen(*zeit, "00.00");
+    for (Label *spanne : {Bezeichnung6, Bezeichnung8})
+        schriftEinpassen(*spanne, "00");
+    for (Label *einheit : {uhr1, uhr2})
+        schriftEinpassen(*einheit, "Uhr");
 
     connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenLeicht, "Zeitspannen (leicht)"); });
     connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenMittel, "Zeitspannen (mittel)"); });

@@ -13,9 +13,6 @@ public:
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 
-    QPushButton *Befehl3;  // "leicht"
-    QPushButton *Befehl4;  // "mittel"
-    QPushButton *Befehl5;  // "schwer"
     Label *Bezeichnung1;   // start time
     Label *Bezeichnung2;   // end time
     Label *Bezeichnung3;   // instruction

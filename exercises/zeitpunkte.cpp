@@ -8,11 +8,7 @@
 namespace {
 Stufe stufe(int modusWert)
 {
-    if (modusWert == modus::punkteMittel)
-        return Stufe::mittel;
-    if (modusWert == modus::punkteSchwer)
-        return Stufe::schwer;
-    return Stufe::leicht;
+    return stufeAus(modusWert, modus::punkteMittel, modus::punkteSchwer);
 }
 }  // namespace
 

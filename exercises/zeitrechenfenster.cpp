@@ -5,13 +5,31 @@
 #include "core/navigation.h"
 #include "exercises/antwortmeldung.h"
 #include "ui/fonts.h"
+#include "ui/label.h"
 #include "ui/scroll_bar.h"
+#include "ui/text.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
 constexpr std::uint32_t hellcyan = 0xFFFFC0;
+constexpr std::uint32_t dunkelblau = 0xC00000;
 }  // namespace
+
+void schriftEinpassen(Label &label, const std::string &breitester)
+{
+    const QString text = fromUtf8(breitester);
+    const int platz = label.contentsRect().width();
+    QFont schrift = label.font();
+    const auto passt = [&] { return QFontMetrics(schrift).horizontalAdvance(text) <= platz; };
+    if (passt())
+        return;
+    schrift.setStretch(QFont::Condensed);
+    while (!passt() && schrift.pointSizeF() > 6)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.25);
+    label.setFont(schrift);
+}
 
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)
@@ -43,6 +61,20 @@ Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int 
     connect(HBildlauf1, &QScrollBar::sliderMoved, this, stunde);
     connect(HBildlauf2, &QScrollBar::valueChanged, this, minute);
     connect(HBildlauf2, &QScrollBar::sliderMoved, this, minute);
+}
+
+void Zeitrechenfenster::auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte)
+{
+    const QFont knopf = msSansSerif(9.75);
+    Befehl3 = addButton(erste, left, 240, 1215, 375, knopf);
+    Befehl4 = addButton(zweite, left, 600, 1215, 375, knopf);
+    Befehl5 = addButton(dritte, left, 960, 1215, 375, knopf);
+}
+
+Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int top, int width, int height)
+{
+    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
+    return new Label(this, text, left, top, width, height, hinweis);
 }
 
 bool Zeitrechenfenster::richtig() const

@@ -6,6 +6,7 @@
 #include <string>
 
 class HScrollBar;
+class Label;
 class QPushButton;
 
 // Where a control sits, in twips.
@@ -16,6 +17,10 @@ struct Platz {
     int height;
 };
 
+// Where the desktop's font is wider than the layout's, narrows and then shrinks the
+// label's font until `breitester` fits on one line; a font that fits stays as it is.
+void schriftEinpassen(Label &label, const std::string &breitester);
+
 // What the three time arithmetic screens have in common: "Abbruch", "Eingabe", an
 // hour and a minute slider that write the entry, and the entry's reset before a task.
 class Zeitrechenfenster : public ScreenWindow {
@@ -25,6 +30,9 @@ public:
     QPushButton *Befehl2;    // "Eingabe"
     HScrollBar *HBildlauf1;  // hours, 0-23
     HScrollBar *HBildlauf2;  // minutes, 0-59
+    QPushButton *Befehl3 = nullptr;  // first kind or level: "Bruchteile", "leicht"
+    QPushButton *Befehl4 = nullptr;  // second: "Std + Min", "mittel"
+    QPushButton *Befehl5 = nullptr;  // third: "Ergänzen", "schwer"
 
 protected:
     struct Layout {
@@ -34,6 +42,11 @@ protected:
         Platz minuten;
     };
     Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight, const Layout &layout);
+
+    // The column of kind or level buttons at `left`, 9.75 pt bold.
+    void auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte);
+    // The instruction: dark blue, 9.75 pt bold, centred, word-wrapped.
+    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height);
 
     // A new task of the current kind or level, entry back to 0 first.
     virtual void aufgabe() = 0;

@@ -3,6 +3,15 @@
 #include "core/zahltext.h"
 #include "ui/random_source.h"
 
+Stufe stufeAus(int modus, int mittel, int schwer)
+{
+    if (modus == mittel)
+        return Stufe::mittel;
+    if (modus == schwer)
+        return Stufe::schwer;
+    return Stufe::leicht;
+}
+
 Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall)
 {
     Zeitrechnung z;

@@ -7,6 +7,10 @@ class RandomSource;
 // How long the span is and whether the end lies past midnight.
 enum class Stufe { leicht, mittel, schwer };
 
+// The level a screen's modus code stands for; any code but its own "mittel" and
+// "schwer" counts as "leicht".
+Stufe stufeAus(int modus, int mittel, int schwer);
+
 // A start time, a span and the end time they give, as the "Zeitpunkte" and
 // "Zeitspannen" tasks draw them.
 struct Zeitrechnung {

@@ -7,11 +7,7 @@
 namespace {
 Stufe stufe(int modusWert)
 {
-    if (modusWert == modus::spannenMittel)
-        return Stufe::mittel;
-    if (modusWert == modus::spannenSchwer)
-        return Stufe::schwer;
-    return Stufe::leicht;
+    return stufeAus(modusWert, modus::spannenMittel, modus::spannenSchwer);
 }
 }  // namespace
 

@@ -133,6 +133,21 @@ private slots:
         QCOMPARE(f->HBildlauf2->maximum(), 59);
     }
 
+    // Guards against times cut off where the desktop's font is wider than the layout's.
+    void zeitfelderZeigenIhrenBreitestenTextGanz()
+    {
+        TestKontext tk;
+        Form5 f5(tk.kontext());
+        Form6 f6(tk.kontext());
+        const auto passt = [](const Label *l, const QString &text) {
+            return l->fontMetrics().horizontalAdvance(text) <= l->contentsRect().width();
+        };
+        for (const Label *l : {f5.Bezeichnung2, f5.Bezeichnung3, f5.Bezeichnung5, f5.Bezeichnung6, f6.Bezeichnung6, f6.Bezeichnung8})
+            QVERIFY(passt(l, QStringLiteral("00")));
+        for (const Label *l : {f6.Bezeichnung1, f6.Bezeichnung2})
+            QVERIFY(passt(l, QStringLiteral("00.00")));
+    }
+
     // Guards against a visit that keeps the last kind, level or operation, an old
     // order of fractions, or a screen opening away from the main window.
     void vomHauptfensterStartetBeiDerErstenStufe_data()
