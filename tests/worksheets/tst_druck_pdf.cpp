@@ -92,7 +92,10 @@ void TestDruckPdf::gedrucktesBlattPasstAufsPapierUndTraegtDieZeilen()
     QVERIFY(!erster.text.isEmpty());
     QCOMPARE(woerter(erster.text), woerter(druckblatt(m).lines));
     QCOMPARE(zweiter.text, erster.text);
-    QCOMPARE(zweiter.rahmen, erster.rahmen);
+    // The head carries the creation time; the pages must agree to the word.
+    const auto seiten = [](const QString &rahmen) { return rahmen.mid(rahmen.indexOf(QStringLiteral("<doc>"))); };
+    QVERIFY(erster.rahmen.contains(QStringLiteral("<doc>")));
+    QCOMPARE(seiten(zweiter.rahmen), seiten(erster.rahmen));
 
     const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
     const QRegularExpression wort(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
