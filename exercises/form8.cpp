@@ -31,6 +31,8 @@ Form8::Form8(Kontext k)
     // Bezeichnung13
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
               {schrift, navy, hellcyan, Label::Align::Centre, false});
+    // The instruction reaches one pixel into the clock: keep the clock's border on top.
+    Bild1->raise();
     const Label::Style zeilenkopf{schrift, systemWindowText, hellgrau, Label::Align::Centre, false};
     new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf);  // Bezeichnung9
     Bezeichnung14 = new Label(this, "", 1680, 6840, 3135, 495,

@@ -3,6 +3,7 @@
 #include "ui/text.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,6 +33,20 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// QMessageBox sizes itself to its text alone; a short text under a long title
+// ("VEK-Uhr: Arbeitsblatt") would leave the title cut off in the frame.
+void keepTitleReadable(QMessageBox &dialog)
+{
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle());
+    // Room for the frame's own buttons and icon at both ends.
+    const int wanted = titleWidth + 160;
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 MessageBox::Answer QtMessageBoxes::show(const MessageBox &box)
@@ -45,6 +60,7 @@ MessageBox::Answer QtMessageBoxes::show(const MessageBox &box)
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(withLineBreaks(box.text));
     dialog.setIcon(qtIcon(box.icon));
+    keepTitleReadable(dialog);
 
     if (box.buttons == MessageBox::Buttons::Ok) {
         QPushButton *ok = dialog.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
