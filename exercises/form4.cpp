@@ -33,12 +33,12 @@ Form4::Form4(Kontext k)
     Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext);
     auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau);  // Bezeichnung7
     // Wrapped, the second word would drop out of sight.
-    schriftEinpassen(*istGleich, "ist gleich");
+    istGleich->fitFont("ist gleich");
     Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl);
     new Label(this, "h", 2760, 2640, 375, 375, einheit);  // Bezeichnung5
     Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl);
     auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
-    schriftEinpassen(*min, "min");
+    min->fitFont("min");
 
     connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::bruchteile, "Zeitgrößen (Bruchteile)"); });
     connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::stdMin, "Zeitgrößen (Std + Min)"); });

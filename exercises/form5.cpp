@@ -47,7 +47,7 @@ Form5::Form5(Kontext k)
     new Label(this, ".", 5520, 1920, 255, 495, trenner);  // Bezeichnung7
     Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute);
     for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
-        schriftEinpassen(*feld, "00");
+        feld->fitFont("00");
 
     // A level button keeps the operation, an operation button the level.
     const auto stufe = [this](int wert) { return [this, wert] { m_k.m.modus = wert; titelUndAufgabe(); }; };

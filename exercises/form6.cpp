@@ -38,11 +38,11 @@ Form6::Form6(Kontext k)
     auto *uhr2 = new Label(this, "Uhr", 5760, 2040, 615, 495, uhr);  // Bezeichnung5
     // Every time and span field shows its widest text whole.
     for (Label *zeit : {Bezeichnung1, Bezeichnung2})
-        schriftEinpassen(*zeit, "00.00");
+        zeit->fitFont("00.00");
     for (Label *spanne : {Bezeichnung6, Bezeichnung8})
-        schriftEinpassen(*spanne, "00");
+        spanne->fitFont("00");
     for (Label *einheit : {uhr1, uhr2})
-        schriftEinpassen(*einheit, "Uhr");
+        einheit->fitFont("Uhr");
 
     connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenLeicht, "Zeitspannen (leicht)"); });
     connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenMittel, "Zeitspannen (mittel)"); });

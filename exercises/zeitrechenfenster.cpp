@@ -17,20 +17,6 @@ constexpr std::uint32_t hellcyan = 0xFFFFC0;
 constexpr std::uint32_t dunkelblau = 0xC00000;
 }  // namespace
 
-void schriftEinpassen(Label &label, const std::string &breitester)
-{
-    const QString text = fromUtf8(breitester);
-    const int platz = label.contentsRect().width();
-    QFont schrift = label.font();
-    const auto passt = [&] { return QFontMetrics(schrift).horizontalAdvance(text) <= platz; };
-    if (passt())
-        return;
-    schrift.setStretch(QFont::Condensed);
-    while (!passt() && schrift.pointSizeF() > 6)
-        schrift.setPointSizeF(schrift.pointSizeF() - 0.25);
-    label.setFont(schrift);
-}
-
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)
     : ScreenWindow(caption, 6510, clientHeight, hellcyan)

@@ -17,10 +17,6 @@ struct Platz {
     int height;
 };
 
-// Where the desktop's font is wider than the layout's, narrows and then shrinks the
-// label's font until `breitester` fits on one line; a font that fits stays as it is.
-void schriftEinpassen(Label &label, const std::string &breitester);
-
 // What the three time arithmetic screens have in common: "Abbruch", "Eingabe", an
 // hour and a minute slider that write the entry, and the entry's reset before a task.
 class Zeitrechenfenster : public ScreenWindow {

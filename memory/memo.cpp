@@ -14,22 +14,6 @@ constexpr std::uint32_t weiss = 0xFFFFFF;
 constexpr std::uint32_t hellcyan = 0xFFFFC0;
 constexpr std::uint32_t blau = 0xFF0000;
 constexpr std::uint32_t dunkelblau = 0xC00000;
-
-// The desktop's stand-in for MS Sans Serif runs wider than the original: shrink the
-// font in small steps until the whole wrapped text fits the label.
-void schriftEinpassen(Label &label)
-{
-    QFont f = label.font();
-    const QRect platz = label.contentsRect();
-    const auto passt = [&] {
-        const QRect noetig = QFontMetrics(f).boundingRect(platz, Qt::TextWordWrap | label.alignment(),
-                                                          label.text());
-        return noetig.height() <= platz.height();
-    };
-    while (f.pointSizeF() > 6 && !passt())
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    label.setFont(f);
-}
 }  // namespace
 
 // The picture lives in a static library: its resource must be pulled in by hand
@@ -53,7 +37,7 @@ memo::memo(Kontext k)
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
                               "und suche alle Uhrenpaare !",
                               1080, 120, 5175, 525, hinweis);
-    schriftEinpassen(*Bezeichnung26);
+    Bezeichnung26->fitFont();
     addRectangle(240, 960, 6015, 6015);  // Shape1, the frame around the board
 
     // Without a border the cards cover the picture area edge to edge, as the layout

@@ -40,6 +40,24 @@ void Label::setText(const std::string &text)
     QLabel::setText(withLineBreaks(text));
 }
 
+void Label::fitFont(const std::string &widest)
+{
+    const QRect room = contentsRect();
+    QFont f = font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(f);
+        if (!widest.empty())
+            return metrics.horizontalAdvance(fromUtf8(widest)) <= room.width();
+        return metrics.boundingRect(room, Qt::TextWordWrap | alignment(), text()).height() <= room.height();
+    };
+    if (fits())
+        return;
+    f.setStretch(QFont::Condensed);
+    while (!fits() && f.pointSizeF() > 6)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    setFont(f);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

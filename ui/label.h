@@ -26,6 +26,12 @@ public:
           const Style &style);
 
     void setText(const std::string &text);
+
+    // The desktop's stand-in for a layout font may run wider than the font the layout
+    // was made for. Narrow, then shrink the font in small steps until `widest` fits on
+    // one line, or (when empty) until the label's own wrapped text fits the label.
+    // A font that fits stays as it is.
+    void fitFont(const std::string &widest = {});
     // The text as set, with line breaks as '\n'.
     QString shownText() const { return text(); }
 
