@@ -1,8 +1,9 @@
 # Front door: make run, make test. Everything else is CMake.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test test-sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +19,18 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer: the
+# first finding, a leak included, fails the test. Known leaks of platform libraries
+# are listed with their reasons in tests/sanitize/lsan.supp.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUHR_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
