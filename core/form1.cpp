@@ -116,7 +116,7 @@ void Form1::autolauf(bool ein)
 
 void Form1::Zeit1_Timer()
 {
-    if (!m_autolauf || !isVisible())
+    if (!m_autolauf || !isVisible() || m_frageOffen)
         return;
     autolaufschritt(m_uhr, m_k.m);
 }
@@ -141,7 +141,11 @@ void Form1::Befehl1_Click()
                              + "Viel Spaß beim Üben!";
     const MessageBox frage{"V E K - U h r", text, MessageBox::Buttons::YesNo, MessageBox::Icon::Stop,
                            MessageBox::Answer::No};
-    if (m_k.meldungen.show(frage) == MessageBox::Answer::Yes)
+    // Qt goes on delivering timer ticks while a box is open; no handler may run then.
+    m_frageOffen = true;
+    const MessageBox::Answer antwort = m_k.meldungen.show(frage);
+    m_frageOffen = false;
+    if (antwort == MessageBox::Answer::Yes)
         m_anwendung.beenden();
 }
 

@@ -66,4 +66,6 @@ private:
     QTimer Zeit1;  // auto-run, 100 ms
     bool m_autolauf = false;
     bool m_positioniert = false;
+    // The exit question is open: the clock stands still behind it.
+    bool m_frageOffen = false;
 };
