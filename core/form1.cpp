@@ -30,6 +30,8 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     , m_anwendung(anwendung)
     , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
 {
+    // A screen reader has no text of its own to name the picture by.
+    Bild1->setAccessibleName(QStringLiteral("Uhr"));
     addRectangle(120, 120, 4695, 5775, hellcyan);  // Figur4, behind the clock
     addRectangle(4920, 120, 1455, 5775);           // Shape1, around the menu column
     addRectangle(1560, 5040, 855, 375);            // Figur1, around the first read-out

@@ -3,6 +3,7 @@
 #include "core/modul1.h"
 #include "ui/message_boxes.h"
 #include "ui/printer.h"
+#include "ui/programmsymbol.h"
 #include "ui/random_source.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("uhr"));
+    programmsymbolSetzen();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 

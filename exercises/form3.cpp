@@ -49,6 +49,10 @@ Form3::Form3(Kontext k)
     new Label(this, "h", 840, 7440, 495, 255, einheit);  // Bezeichnung7
     HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255);
     HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255);
+    // Neither the sliders nor the picture have a text a screen reader could name them by.
+    HBildlauf1->setAccessibleName(QStringLiteral("Stunden"));
+    HBildlauf2->setAccessibleName(QStringLiteral("Minuten"));
+    Bild1->setAccessibleName(QStringLiteral("Uhr"));
     new Label(this, "min", 5160, 7440, 735, 255, einheit);  // Bezeichnung8
 
     addLine(0, 7920, 6480, 7920);  // Linie1, above the buttons
@@ -61,6 +65,11 @@ Form3::Form3(Kontext k)
     connect(HBildlauf1, &HScrollBar::sliderMoved, this, &Form3::HBildlauf1_Change);
     connect(HBildlauf2, &HScrollBar::valueChanged, this, &Form3::HBildlauf2_Change);
     connect(HBildlauf2, &HScrollBar::sliderMoved, this, &Form3::HBildlauf2_Change);
+    // Keyboard order "Abbruch", "N e u", both sliders, "Eingabe"; the window still opens
+    // with the focus on "Abbruch".
+    setTabOrder(Befehl3, HBildlauf1);
+    setTabOrder(HBildlauf1, HBildlauf2);
+    setTabOrder(HBildlauf2, Befehl2);
     connect(Befehl1, &QPushButton::clicked, this, &Form3::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Form3::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form3::Befehl3_Click);

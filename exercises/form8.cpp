@@ -24,6 +24,8 @@ Form8::Form8(Kontext k)
     , m_k(k)
     , m_uhr(k.m, *Bild1)
 {
+    // A screen reader has no text of its own to name the picture by.
+    Bild1->setAccessibleName(QStringLiteral("Uhr"));
     addRectangle(240, 6720, 6015, 735);  // Figur5, around the row of buttons and target
 
     const QFont schrift = msSansSerif(9.75);

@@ -34,6 +34,9 @@ Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int 
     const Platz &m = layout.minuten;
     HBildlauf1 = new HScrollBar(this, 23, s.left, s.top, s.width, s.height);
     HBildlauf2 = new HScrollBar(this, 59, m.left, m.top, m.width, m.height);
+    // A slider has no text a screen reader could name it by.
+    HBildlauf1->setAccessibleName(QStringLiteral("Stunden"));
+    HBildlauf2->setAccessibleName(QStringLiteral("Minuten"));
     // A drag notifies the same way as a change, so the fields follow the thumb.
     const auto stunde = [this](int wert) {
         m_k.m.zahlstd = wert;

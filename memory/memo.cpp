@@ -53,6 +53,8 @@ memo::memo(Kontext k)
         const int zeile = (n - 1) / 6;
         Label *l = new Label(Bild1, "", 960 * spalte, 1440 * zeile, 975, n == 18 ? 1485 : 1455, karte);
         l->setObjectName(QStringLiteral("Bezeichnung%1").arg(bezeichnungsnummer(n)));
+        // Beside the hour it shows once turned: which card it is.
+        l->setAccessibleDescription(QStringLiteral("Karte %1").arg(n));
         connect(l, &Label::clicked, this, [this, n] { karteClick(n); });
         karten[n - 1] = l;
     }

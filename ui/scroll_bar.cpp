@@ -2,6 +2,8 @@
 
 #include "ui/units.h"
 
+#include <QKeyEvent>
+
 HScrollBar::HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height)
     : QScrollBar(Qt::Horizontal, parent)
 {
@@ -11,4 +13,22 @@ HScrollBar::HScrollBar(QWidget *parent, int maximum, int left, int top, int widt
     setPageStep(1);
     // Qt's own menu here would be English.
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Reached with Tab and moved with the arrow keys; a mouse click leaves the focus
+    // where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void HScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Right) {
+            triggerAction(SliderSingleStepAdd);
+            return;
+        }
+        if (event->key() == Qt::Key_Left) {
+            triggerAction(SliderSingleStepSub);
+            return;
+        }
+    }
+    QScrollBar::keyPressEvent(event);
 }

@@ -10,4 +10,9 @@ class HScrollBar : public QScrollBar {
 public:
     // Position and size in twips.
     HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height);
+
+protected:
+    // The right arrow key counts up, the left one down. Qt's scroll bars turn the arrow
+    // keys round along with the mouse wheel; the wheel is left as it is.
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+// The id under which the desktop entry, the metainfo and the icon are installed.
+inline constexpr char programmkennung[] = "org.example.uhr";
+
+// The program's own icon, drawn from its vector picture at any size.
+QIcon programmsymbol();
+
+// Every window of the program, message boxes included, shows the icon; the desktop
+// links the windows to the installed desktop entry.
+void programmsymbolSetzen();
