@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: deps configure build run test test-sanitize package clean
+.PHONY: deps configure build run test test-sanitize bench package clean
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,12 @@ test-sanitize: deps
 # The Debian package, written into $(BUILD)/: install it with apt-get install ./uhr_*.deb
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Benchmarks with Google Benchmark: hand step against face, start-up against an empty
+# window, the auto-run's share of a core. Not part of make test; figures in README.md.
+bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target uhr_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/uhr_bench
 
 clean:
 	rm -rf $(BUILD)
