@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int height)
     : QWidget(parent)
@@ -104,13 +105,23 @@ void PictureArea::point(double x, double y, std::uint32_t colour)
 
 void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    // Hands are drawn without antialiasing: erasing with a line one pixel wider must
-    // leave nothing behind, which soft edges would.
-    QPainter painter(&m_image);
-    painter.setPen(QPen(toQColor(colour), m_lineWidth, Qt::SolidLine, Qt::RoundCap));
+    // A wide line is filled as its outline: a rectangle reaching half the width past
+    // both ends. Filling four corners costs a fraction of Qt's stroker, and a hand step
+    // happens ten times a second. No antialiasing: erasing with a line one pixel wider
+    // must leave nothing behind, which soft edges would.
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
-    painter.drawLine(a, b);
+    const double half = m_lineWidth / 2.0;
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF along = length > 0 ? d * (half / length) : QPointF(half, 0);
+    const QPointF across(-along.y(), along.x());
+    const QPointF outline[4] = {a - along + across, b + along + across, b + along - across,
+                                a - along - across};
+    QPainter painter(&m_image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(colour));
+    painter.drawPolygon(outline, 4);
     const double reach = m_lineWidth + 1;
     touched(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
 }
