@@ -43,6 +43,7 @@ memo::memo(Kontext k)
     // Without a border the cards cover the picture area edge to edge, as the layout
     // means; the frame around the board is Shape1's.
     Bild1 = new PictureArea(this, 360, 1080, 5775, 5775);
+    Bild1->setAccessibleName(QStringLiteral("Bild mit Uhren"));
     Bild1->setBorderless();
     Bild1->setBackground(hellcyan);
     Bild1->setPicture(QStringLiteral(":/memory/uhrenbild.svg"));

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <array>
 #include <utility>
 
@@ -57,22 +58,35 @@ TextSurface::TextSurface(QWidget *parent, const QFont &font, std::uint32_t colou
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
     lower();
+    // The sheet is drawn, not made of labels: a screen reader gets its lines this way.
+    setAccessibleName(QStringLiteral("Arbeitsblatt"));
+}
+
+void TextSurface::describe()
+{
+    QStringList zeilen;
+    for (const TextLine &line : m_lines)
+        zeilen << fromUtf8(line.text);
+    setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
 }
 
 void TextSurface::clear()
 {
     m_lines.clear();
+    describe();
     update();
 }
 
 void TextSurface::emptyLine()
 {
     m_lines.push_back(TextLine::empty());
+    describe();
 }
 
 void TextSurface::textLine(int column, const std::string &text)
 {
     m_lines.push_back(TextLine::at(column, text));
+    describe();
     update();
 }
 

@@ -63,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void describe();
+
     QColor m_colour;
     std::vector<TextLine> m_lines;
 };

@@ -102,6 +102,9 @@ private slots:
     // Guards against cards a screen reader cannot tell apart, and a turned card whose hour is not read.
     void kartenSagenWelcheSieSind();
 
+    // Guards against a worksheet a screen reader cannot read: its tasks are drawn, not labels.
+    void arbeitsblattIstVorlesbar();
+
     // Guards against labels or pictures in the Tab chain, and buttons or sliders out of it.
     void nurKnoepfeUndSchieberNehmenDenFokus_data();
     void nurKnoepfeUndSchieberNehmenDenFokus();
@@ -171,6 +174,10 @@ void TestZugang::bedienelementeOhneTextHabenEinenNamen_data()
     QTest::newRow("Zeitpunkte Minuten") << Zugriff([](Anwendung &a) -> QWidget * { return a.form5().HBildlauf2; }) << minuten;
     QTest::newRow("Zeitspannen Stunden") << Zugriff([](Anwendung &a) -> QWidget * { return a.form6().HBildlauf1; }) << stunden;
     QTest::newRow("Zeitspannen Minuten") << Zugriff([](Anwendung &a) -> QWidget * { return a.form6().HBildlauf2; }) << minuten;
+    QTest::newRow("Uhrmemory Bild") << Zugriff([](Anwendung &a) -> QWidget * { return a.memospiel().Bild1; })
+                                    << QStringLiteral("Bild mit Uhren");
+    QTest::newRow("Arbeitsblatt") << Zugriff([](Anwendung &a) -> QWidget * { return a.form7().flaeche; })
+                                  << QStringLiteral("Arbeitsblatt");
 }
 
 void TestZugang::bedienelementeOhneTextHabenEinenNamen()
@@ -205,6 +212,19 @@ void TestZugang::texteBleibenIhrEigenerName()
         }
     }
     QVERIFY(geprueft > 100);
+}
+
+void TestZugang::arbeitsblattIstVorlesbar()
+{
+    TestAnwendung a;
+    a.zufall.continueEndlessly();
+    QVERIFY(oeffnen(a, 15));
+    const QString text = beschreibung(a.app.form7().flaeche);
+    QVERIFY2(text.contains(QStringLiteral("Am Bahnhof fährt alle")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Wie lang dauert es, bis der volle Tag vorüber ist?")));
+    a.app.form7().Befehl4->click();  // "Blatt 2"
+    QVERIFY(beschreibung(a.app.form7().flaeche).contains(QStringLiteral("(Beachte:  1 h = 60 min)")));
+    QVERIFY(!beschreibung(a.app.form7().flaeche).contains(QStringLiteral("Bahnhof")));
 }
 
 void TestZugang::kartenSagenWelcheSieSind()
