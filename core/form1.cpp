@@ -15,13 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-constexpr std::uint32_t hellcyan = 0xFFFFC0;
-constexpr std::uint32_t hellgrau = 0xE0E0E0;
-constexpr std::uint32_t weiss = 0xFFFFFF;
-constexpr std::uint32_t dunkelrot = 0x0000C0;
-constexpr std::uint32_t dunkelblau = 0xC00000;
-}  // namespace
+using namespace farbe;
 
 Form1::Form1(Kontext k, Anwendung &anwendung)
     : ScreenWindow("U h r", 6510, 6030, hellcyan)

@@ -13,11 +13,7 @@
 
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t hellcyan = 0xFFFFC0;
-constexpr std::uint32_t navy = 0x800000;
-constexpr std::uint32_t schwarz = 0x000000;
-}  // namespace
+using namespace farbe;
 
 Form3::Form3(Kontext k)
     : ScreenWindow("Uhr ablesen", 6510, 8730, hellcyan)

@@ -10,9 +10,7 @@
 
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t dunkelblau = 0xC00000;
-}  // namespace
+using namespace farbe;
 
 Form4::Form4(Kontext k)
     : Zeitrechenfenster(k, "Zeitgrößen", 3405,

@@ -10,9 +10,7 @@
 
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t hellgrau = 0xE0E0E0;
-}  // namespace
+using namespace farbe;
 
 Form5::Form5(Kontext k)
     : Zeitrechenfenster(k, "Zeitpunkte", 2925,

@@ -12,11 +12,7 @@
 
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t hellcyan = 0xFFFFC0;
-constexpr std::uint32_t hellgrau = 0xE0E0E0;
-constexpr std::uint32_t navy = 0x800000;
-}  // namespace
+using namespace farbe;
 
 Form8::Form8(Kontext k)
     : ScreenWindow("Uhr stellen", 6510, 8295, hellcyan)

@@ -4,18 +4,15 @@
 #include "core/modus.h"
 #include "core/navigation.h"
 #include "exercises/antwortmeldung.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/scroll_bar.h"
 #include "ui/text.h"
 
-#include <QFontMetrics>
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t hellcyan = 0xFFFFC0;
-constexpr std::uint32_t dunkelblau = 0xC00000;
-}  // namespace
+using namespace farbe;
 
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)

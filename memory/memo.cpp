@@ -1,20 +1,15 @@
 #include "memory/memo.h"
 
 #include "core/navigation.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 
-#include <QFontMetrics>
 #include <QPushButton>
 
-namespace {
-constexpr std::uint32_t weiss = 0xFFFFFF;
-constexpr std::uint32_t hellcyan = 0xFFFFC0;
-constexpr std::uint32_t blau = 0xFF0000;
-constexpr std::uint32_t dunkelblau = 0xC00000;
-}  // namespace
+using namespace farbe;
 
 // The picture lives in a static library: its resource must be pulled in by hand
 // (and outside any namespace).

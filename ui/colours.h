@@ -13,6 +13,18 @@ inline constexpr int paletteBlack = 0;
 inline constexpr int paletteDarkBlue = 1;
 inline constexpr int paletteWhite = 15;
 
+// The colours of the layouts.
+namespace farbe {
+inline constexpr std::uint32_t hellcyan = 0xFFFFC0;  // the screens' window background
+inline constexpr std::uint32_t hellgrau = 0xE0E0E0;
+inline constexpr std::uint32_t weiss = 0xFFFFFF;
+inline constexpr std::uint32_t schwarz = 0x000000;
+inline constexpr std::uint32_t blau = 0xFF0000;
+inline constexpr std::uint32_t dunkelblau = 0xC00000;
+inline constexpr std::uint32_t navy = 0x800000;
+inline constexpr std::uint32_t dunkelrot = 0x0000C0;
+}  // namespace farbe
+
 // The 0x00BBGGRR value of a palette number 0-15.
 std::uint32_t paletteColour(int number);
 

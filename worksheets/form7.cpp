@@ -4,6 +4,7 @@
 #include "core/modus.h"
 #include "core/navigation.h"
 #include "core/zahltext.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_boxes.h"
 #include "ui/text_surface.h"
@@ -25,11 +26,11 @@ std::string nichtGedruckt(PrintResult ergebnis)
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker)
-    : ScreenWindow("Arbeitsblatt", 6510, 7725, 0xFFFFC0)
+    : ScreenWindow("Arbeitsblatt", 6510, 7725, farbe::hellcyan)
     , m_k(k)
     , m_drucker(drucker)
 {
-    flaeche = new TextSurface(this, arial(8.25), 0xC00000);
+    flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
     const QFont schrift = msSansSerif(9.75);
     Befehl1 = addButton("Abbruch", 240, 240, 1215, 375, schrift);
     Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift);
