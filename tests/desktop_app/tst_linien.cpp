@@ -2,14 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Rules and outlines of every screen as the child sees them at any scale factor: each one
 // a whole number of device pixels of its own colour, never soft grey rows beside it.
-#include "core/form1.h"
-#include "exercises/form3.h"
-#include "exercises/form4.h"
-#include "exercises/form5.h"
-#include "exercises/form6.h"
-#include "exercises/form8.h"
-#include "memory/memo.h"
-#include "tests/support/test_anwendung.h"
+#include "tests/desktop_app/bildschirme.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/units.h"
@@ -72,56 +65,31 @@ struct Layoutstrich {
     int a, b, c, d;
 };
 
-// Each screen, opened from the main window's menu button, with its own strokes as its
-// layout table gives them. An arrow's shaft is checked up to where its head begins.
-struct Bildschirm {
-    QPushButton *Form1::*menueknopf;  // none: the main window itself
-    std::function<QWidget *(Anwendung &)> fenster;
-    std::vector<Layoutstrich> striche;
-};
-
-std::map<QString, Bildschirm> bildschirme()
+// Each screen's own strokes as its layout table gives them. An arrow's shaft is checked
+// up to where its head begins. The worksheet has none.
+std::map<QString, std::vector<Layoutstrich>> layouts()
 {
     return {
         {"Hauptfenster",
-         {nullptr, [](Anwendung &a) -> QWidget * { return &a.form1(); },
-          {{"Figur4", true, 120, 120, 4695, 5775}, {"Shape1", true, 4920, 120, 1455, 5775},
-           {"Figur1", true, 1560, 5040, 855, 375}, {"Figur2", true, 2520, 5040, 855, 375}}}},
-        {"Uhr ablesen",
-         {&Form1::Befehl11, [](Anwendung &a) -> QWidget * { return &a.form3(); },
-          {{"Linie1", false, 0, 6480, 7920, 1}}}},
-        {"Uhr stellen",
-         {&Form1::Befehl10, [](Anwendung &a) -> QWidget * { return &a.form8(); },
-          {{"Figur5", true, 240, 6720, 6015, 735}}}},
-        {"Zeitgroessen",
-         {&Form1::Befehl12, [](Anwendung &a) -> QWidget * { return &a.form4(); },
-          {{"Figur1", true, 2040, 2640, 2415, 495}}}},
+         {{"Figur4", true, 120, 120, 4695, 5775}, {"Shape1", true, 4920, 120, 1455, 5775},
+          {"Figur1", true, 1560, 5040, 855, 375}, {"Figur2", true, 2520, 5040, 855, 375}}},
+        {"Uhr ablesen", {{"Linie1", false, 0, 6480, 7920, 1}}},
+        {"Uhr stellen", {{"Figur5", true, 240, 6720, 6015, 735}}},
+        {"Zeitgroessen", {{"Figur1", true, 2040, 2640, 2415, 495}}},
         {"Zeitpunkte",
-         {&Form1::Befehl13, [](Anwendung &a) -> QWidget * { return &a.form5(); },
-          {{"Figur1", true, 360, 2040, 975, 375}, {"Figur2", true, 5160, 2040, 975, 375},
-           {"Linie1", false, 1440, 4800, 2280, 2}}}},
-        {"Zeitspannen",
-         {&Form1::Befehl14, [](Anwendung &a) -> QWidget * { return &a.form6(); },
-          {{"Linie1", false, 1680, 4560, 2280, 2}}}},
-        {"Uhrmemory",
-         {&Form1::Befehl16, [](Anwendung &a) -> QWidget * { return &a.memospiel(); },
-          {{"Shape1", true, 240, 960, 6015, 6015}}}},
+         {{"Figur1", true, 360, 2040, 975, 375}, {"Figur2", true, 5160, 2040, 975, 375},
+          {"Linie1", false, 1440, 4800, 2280, 2}}},
+        {"Zeitspannen", {{"Linie1", false, 1680, 4560, 2280, 2}}},
+        {"Uhrmemory", {{"Shape1", true, 240, 960, 6015, 6015}}},
     };
 }
 
-QWidget *oeffnen(TestAnwendung &a, const Bildschirm &b)
-{
-    a.form1().show();
-    if (b.menueknopf)
-        (a.form1().*b.menueknopf)->click();
-    return b.fenster(a.app);
-}
-
 // The screen's own strokes, in its logical pixels.
-std::vector<Strich> layoutstriche(const Bildschirm &b, QWidget *fenster)
+std::vector<Strich> layoutstriche(const QString &bildschirm, QWidget *fenster)
 {
     std::vector<Strich> striche;
-    for (const Layoutstrich &l : b.striche) {
+    const auto alle = layouts();
+    for (const Layoutstrich &l : alle.at(bildschirm)) {
         if (l.rechteck)
             kanten(striche, l.name, QRectF(twipRect(l.a, l.b, l.c, l.d)), 1, schwarz, fenster);
         else
@@ -252,7 +220,7 @@ void TestLinien::linienSindGanzeGeraetepixel_data()
     QTest::addColumn<QString>("bildschirm");
     QTest::addColumn<qreal>("faktor");
     QTest::addColumn<bool>("kinder");
-    for (const auto &[name, b] : bildschirme()) {
+    for (const auto &[name, striche] : layouts()) {
         for (qreal f : {1.0, 1.25, 1.5, 2.0}) {
             QTest::addRow("%s, %g, own painting", qPrintable(name), f) << name << f << false;
             QTest::addRow("%s, %g, whole window", qPrintable(name), f) << name << f << true;
@@ -268,12 +236,11 @@ void TestLinien::linienSindGanzeGeraetepixel()
     QFETCH(bool, kinder);
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    const Bildschirm b = bildschirme()[bildschirm];
-    QWidget *fenster = oeffnen(a, b);
+    QWidget *fenster = oeffnen(a, ::bildschirm(bildschirm));
     QVERIFY(fenster->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
 
-    std::vector<Strich> striche = layoutstriche(b, fenster);
+    std::vector<Strich> striche = layoutstriche(bildschirm, fenster);
     if (kinder)
         umrandungen(striche, fenster);
     const QImage bild = aufnahme(fenster, faktor, kinder);
@@ -306,7 +273,7 @@ void TestLinien::pfeilspitzenBleibenWeich()
     QFETCH(QRect, spitze);
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    QWidget *fenster = oeffnen(a, bildschirme()[bildschirm]);
+    QWidget *fenster = oeffnen(a, ::bildschirm(bildschirm));
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
     const QImage bild = aufnahme(fenster, 1, false);
     const QRgb grund = bild.pixel(spitze.left() / 15 - 4, spitze.top() / 15);

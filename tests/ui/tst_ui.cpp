@@ -2,6 +2,7 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
+#include "ui/light_look.h"
 #include "ui/message_boxes.h"
 #include "ui/random_source.h"
 #include "ui/scroll_bar.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <limits>
@@ -26,6 +28,11 @@ private slots:
     // Guards against swapped red and blue (0x00BBGGRR has blue in the high byte).
     void farbenHabenBlauImHohenByte_data();
     void farbenHabenBlauImHohenByte();
+
+    // Guards against a desktop's dark scheme reaching the program: light text on the
+    // layouts' light grounds, dark buttons and sliders among them; and against a look that
+    // differs from Qt's own where the desktop has no scheme of its own.
+    void hellesAussehenUnterJedemSchema();
 
     // Guards against tasks drawn outside their range.
     void ganzzahlUnterNIstAbgerundet_data();
@@ -66,10 +73,8 @@ void TestUi::farbenHabenBlauImHohenByte_data()
     QTest::newRow("palette 1 dark blue") << quint32(paletteColour(1)) << QColor(0, 0, 0x80);
     QTest::newRow("palette 15 white") << quint32(paletteColour(15)) << QColor(0xFF, 0xFF, 0xFF);
     QTest::newRow("palette 0 black") << quint32(paletteColour(0)) << QColor(0, 0, 0);
-    QTest::newRow("system window text")
-        << quint32(systemWindowText) << QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("system window background")
-        << quint32(systemWindowBackground) << QApplication::palette().color(QPalette::Base);
+    QTest::newRow("system window text") << quint32(systemWindowText) << QColor(Qt::black);
+    QTest::newRow("system window background") << quint32(systemWindowBackground) << QColor(Qt::white);
 }
 
 void TestUi::farbenHabenBlauImHohenByte()
@@ -77,6 +82,35 @@ void TestUi::farbenHabenBlauImHohenByte()
     QFETCH(quint32, bgr);
     QFETCH(QColor, colour);
     QCOMPARE(toQColor(bgr), colour);
+}
+
+void TestUi::hellesAussehenUnterJedemSchema()
+{
+    // Offscreen there is no desktop scheme: this is Qt's own light palette.
+    const QPalette qtEigene = QApplication::palette();
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const QColor hell(239, 240, 241), dunkel(49, 54, 59);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(QPalette(hell, dunkel, dunkel.lighter(), dunkel.darker(), dunkel, hell, Qt::white,
+                                      dunkel.darker(), dunkel));
+    QCOMPARE(toQColor(systemWindowText), QColor(Qt::black));
+
+    applyLightLook();
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const QPalette p = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto gruppe = QPalette::ColorGroup(g);
+            const auto rolle = QPalette::ColorRole(r);
+            QCOMPARE(p.color(gruppe, rolle), qtEigene.color(gruppe, rolle));
+            // Set, not inherited: a later change of the desktop's scheme leaves it.
+            QVERIFY(rolle == QPalette::NoRole || p.isBrushSet(gruppe, rolle));
+        }
+    QCOMPARE(p.color(QPalette::WindowText), toQColor(systemWindowText));
+    QCOMPARE(p.color(QPalette::Base), toQColor(systemWindowBackground));
+    QVERIFY(p.color(QPalette::Button).lightness() > 200);
+    QCOMPARE(p.color(QPalette::ButtonText), QColor(Qt::black));
+    QCOMPARE(lightPalette(), p);
 }
 
 void TestUi::ganzzahlUnterNIstAbgerundet_data()
