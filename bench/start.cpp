@@ -6,6 +6,7 @@
 #include "core/anwendung.h"
 #include "core/form1.h"
 #include "core/modul1.h"
+#include "ui/light_look.h"
 #include "ui/message_boxes.h"
 #include "ui/printer.h"
 #include "ui/random_source.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
         fenster.show();
         return app.exec();
     }
+    applyLightLook();
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;

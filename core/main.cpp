@@ -1,6 +1,7 @@
 #include "core/anwendung.h"
 #include "core/form1.h"
 #include "core/modul1.h"
+#include "ui/light_look.h"
 #include "ui/message_boxes.h"
 #include "ui/printer.h"
 #include "ui/programmsymbol.h"
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    applyLightLook();
     QApplication::setApplicationName(QStringLiteral("uhr"));
     programmsymbolSetzen();
     // Closing the last window by its frame is answered by the exit question, never by Qt.

@@ -1,7 +1,5 @@
 #include "ui/colours.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <array>
 
 std::uint32_t paletteColour(int number)
@@ -15,10 +13,12 @@ std::uint32_t paletteColour(int number)
 
 QColor toQColor(std::uint32_t bgr)
 {
+    // The system colours of the program's own light look (ui/light_look.h), never the
+    // desktop's: every ground of the layouts is a fixed light colour.
     if (bgr == systemWindowBackground)
-        return QGuiApplication::palette().color(QPalette::Base);
+        return Qt::white;
     if (bgr == systemWindowText)
-        return QGuiApplication::palette().color(QPalette::WindowText);
+        return Qt::black;
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
 }

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // Colours are written 0x00BBGGRR: red in the low byte, blue in the high byte.
-// 0x80000005 and 0x80000008 stand for the system's window background and window text.
+// 0x80000005 and 0x80000008 stand for the system's window background and window text:
+// white and black in the program's own light look.
 inline constexpr std::uint32_t systemWindowBackground = 0x80000005;
 inline constexpr std::uint32_t systemWindowText = 0x80000008;
 

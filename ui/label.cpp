@@ -1,6 +1,7 @@
 #include "ui/label.h"
 
 #include "ui/colours.h"
+#include "ui/crisp_lines.h"
 #include "ui/text.h"
 #include "ui/units.h"
 
@@ -71,6 +72,5 @@ void Label::paintEvent(QPaintEvent *event)
     if (!m_border)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawCrispOutline(painter, rect(), 1, Qt::black);
 }

@@ -34,6 +34,8 @@ public:
     void fitFont(const std::string &widest = {});
     // The text as set, with line breaks as '\n'.
     QString shownText() const { return text(); }
+    // Whether the label has its single black border.
+    bool hasBorder() const { return m_border; }
 
 signals:
     void clicked();

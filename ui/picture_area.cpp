@@ -1,6 +1,7 @@
 #include "ui/picture_area.h"
 
 #include "ui/colours.h"
+#include "ui/crisp_lines.h"
 #include "ui/units.h"
 
 #include <QGuiApplication>
@@ -148,11 +149,6 @@ void PictureArea::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    if (m_border > 0) {
-        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), m_border));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
-    }
     const QRectF inner = innerRect();
     painter.drawImage(inner.topLeft(), m_image);
     if (m_picture && m_picture->isValid()) {
@@ -160,7 +156,13 @@ void PictureArea::paintEvent(QPaintEvent *event)
         fitted.scale(inner.size(), Qt::KeepAspectRatio);
         const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2),
                             fitted);
+        painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         m_picture->render(&painter, target);
+        painter.restore();
     }
+    // The border last: at a fractional scale the image, rounded up to whole device
+    // pixels, reaches into it.
+    if (m_border > 0)
+        drawCrispOutline(painter, rect(), m_border, QColor(0x40, 0x40, 0x40));
 }

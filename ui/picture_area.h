@@ -33,6 +33,8 @@ public:
     void setPicture(const QString &svgPath);
     // No border: the inner area is the whole widget.
     void setBorderless();
+    // The border's width in logical pixels; 0 without one.
+    int borderWidth() const { return m_border; }
 
     // The drawn image (inner area only), at device resolution.
     const QImage &image() const { return m_image; }

@@ -1,6 +1,7 @@
 #include "ui/screen_window.h"
 
 #include "ui/colours.h"
+#include "ui/crisp_lines.h"
 #include "ui/text.h"
 #include "ui/units.h"
 
@@ -60,18 +61,12 @@ void ScreenWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     for (const Shape &s : m_shapes) {
-        painter.setPen(QPen(toQColor(s.outline), 1));
         if (s.fill)
-            painter.setBrush(toQColor(*s.fill));
-        else
-            painter.setBrush(Qt::NoBrush);
-        painter.drawRect(s.rect.adjusted(0, 0, -1, -1));
+            fillCrisp(painter, s.rect, toQColor(*s.fill));
+        drawCrispOutline(painter, s.rect, 1, toQColor(s.outline));
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const Line &l : m_lines) {
-        painter.setPen(QPen(toQColor(l.colour), l.width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(l.line);
-    }
+    for (const Line &l : m_lines)
+        drawCrispLine(painter, l.line, l.width, toQColor(l.colour));
 }
 
 void ScreenWindow::showEvent(QShowEvent *event)

@@ -2,10 +2,12 @@
 
 #include "ui/colours.h"
 #include "ui/text.h"
+#include "ui/units.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -62,32 +64,59 @@ TextSurface::TextSurface(QWidget *parent, const QFont &font, std::uint32_t colou
     setAccessibleName(QStringLiteral("Arbeitsblatt"));
 }
 
-void TextSurface::describe()
+void TextSurface::written()
 {
     QStringList zeilen;
     for (const TextLine &line : m_lines)
         zeilen << fromUtf8(line.text);
     setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
+
+    const QFontMetricsF metrics(font(), this);
+    double breitest = 0;
+    double unten = 0;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].isEmpty())
+            continue;
+        breitest = std::max(breitest, lineEnd(metrics, m_lines[i]));
+        unten = static_cast<double>(i) * metrics.lineSpacing() + metrics.height();
+    }
+    const QRectF bereich = fitArea();
+    m_scale = 1;
+    if (breitest > bereich.right())
+        m_scale = std::min(m_scale, bereich.right() / breitest);
+    if (unten > bereich.bottom())
+        m_scale = std::min(m_scale, bereich.bottom() / unten);
+    update();
+}
+
+QRectF TextSurface::fitArea() const
+{
+    const double rand = px(240);
+    return QRectF(0, 0, std::max(0.0, width() - rand), std::max(0.0, height() - rand));
 }
 
 void TextSurface::clear()
 {
     m_lines.clear();
-    describe();
-    update();
+    written();
 }
 
 void TextSurface::emptyLine()
 {
     m_lines.push_back(TextLine::empty());
-    describe();
+    written();
 }
 
 void TextSurface::textLine(int column, const std::string &text)
 {
     m_lines.push_back(TextLine::at(column, text));
-    describe();
-    update();
+    written();
+}
+
+void TextSurface::write(const std::vector<TextLine> &lines)
+{
+    m_lines.insert(m_lines.end(), lines.begin(), lines.end());
+    written();
 }
 
 double TextSurface::lineHeight() const
@@ -95,7 +124,7 @@ double TextSurface::lineHeight() const
     return QFontMetricsF(font(), this).lineSpacing();
 }
 
-QPointF TextSurface::textPosition(std::size_t index) const
+QPointF TextSurface::sheetPosition(std::size_t index) const
 {
     const QFontMetricsF metrics(font(), this);
     const TextLine &line = m_lines.at(index);
@@ -106,13 +135,22 @@ QPointF TextSurface::textPosition(std::size_t index) const
 void TextSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Where the sheet fits, it is drawn exactly as it always was.
+    if (m_scale < 1)
+        painter.scale(m_scale, m_scale);
     painter.setFont(font());
     painter.setPen(m_colour);
     const QFontMetricsF metrics(font(), this);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (m_lines[i].isEmpty())
             continue;
-        const QPointF oben = textPosition(i);
+        const QPointF oben = sheetPosition(i);
         painter.drawText(QPointF(oben.x(), oben.y() + metrics.ascent()), fromUtf8(m_lines[i].text));
     }
+}
+
+void TextSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    written();
 }

@@ -39,11 +39,18 @@ public:
     virtual void emptyLine() = 0;
     virtual void textLine(int column, const std::string &text) = 0;
 
-    void write(const std::vector<TextLine> &lines);
+    // The lines one after another.
+    virtual void write(const std::vector<TextLine> &lines);
 };
 
 // Text written onto a window's surface, behind the window's controls. What is written
 // stays until the next clear, also when the window is covered and uncovered.
+//
+// The text is laid out in the font's own pixels (the sheet) and shown at one scale for
+// all of it: 1 where it fits, as with the font the layout was made for; smaller, evenly,
+// where a wider font at hand would run past the right edge or its last line past the
+// bottom, as a printed sheet is fitted to its page. Like a page, the surface keeps a
+// margin free at the right and the bottom: as wide as the layouts keep at the left and top.
 class TextSurface : public QWidget, public TextOutput {
     Q_OBJECT
 public:
@@ -53,18 +60,31 @@ public:
     void clear() override;
     void emptyLine() override;
     void textLine(int column, const std::string &text) override;
+    void write(const std::vector<TextLine> &lines) override;
 
     const std::vector<TextLine> &lines() const { return m_lines; }
-    // Top-left corner of line `index`'s text in widget pixels; for tests.
-    QPointF textPosition(std::size_t index) const;
+    // Top-left corner of line `index`'s text on the sheet, unscaled.
+    QPointF sheetPosition(std::size_t index) const;
+    // A point of the sheet as shown, in widget pixels.
+    QPointF shown(const QPointF &onSheet) const { return onSheet * m_scale; }
+    // Top-left corner of line `index`'s text as shown, in widget pixels.
+    QPointF textPosition(std::size_t index) const { return shown(sheetPosition(index)); }
+    // The scale the sheet is shown at, worked out once for what is written: at most 1.
+    double scale() const { return m_scale; }
+    // One line on the sheet, unscaled.
     double lineHeight() const;
+    // Where the shown sheet must lie, in widget pixels.
+    QRectF fitArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void describe();
+    // After every change of what is written: the description and the scale.
+    void written();
 
     QColor m_colour;
     std::vector<TextLine> m_lines;
+    double m_scale = 1;
 };

@@ -6,9 +6,16 @@
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_random.h"
+#include "ui/light_look.h"
+
+// The program's look, set before its first window as at start.
+struct HellesAussehen {
+    HellesAussehen() { applyLightLook(); }
+};
 
 // The whole program with test services, for tests in tests/core (they link every subsystem).
 struct TestAnwendung {
+    HellesAussehen aussehen;
     Modul1 m;
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;

@@ -2,15 +2,19 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
+#include "ui/light_look.h"
 #include "ui/message_boxes.h"
 #include "ui/random_source.h"
 #include "ui/scroll_bar.h"
 #include "ui/text.h"
+#include "ui/text_surface.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <limits>
@@ -26,6 +30,16 @@ private slots:
     // Guards against swapped red and blue (0x00BBGGRR has blue in the high byte).
     void farbenHabenBlauImHohenByte_data();
     void farbenHabenBlauImHohenByte();
+
+    // Guards against a desktop's dark scheme reaching the program: light text on the
+    // layouts' light grounds, dark buttons and sliders among them; and against a look that
+    // differs from Qt's own where the desktop has no scheme of its own.
+    void hellesAussehenUnterJedemSchema();
+
+    // Guards against text cut at the surface's right edge or bottom where the font at hand
+    // is wider or taller than the layout's, and against a scale that changes its shape.
+    void textflaechePasstIhrenTextEin_data();
+    void textflaechePasstIhrenTextEin();
 
     // Guards against tasks drawn outside their range.
     void ganzzahlUnterNIstAbgerundet_data();
@@ -66,10 +80,8 @@ void TestUi::farbenHabenBlauImHohenByte_data()
     QTest::newRow("palette 1 dark blue") << quint32(paletteColour(1)) << QColor(0, 0, 0x80);
     QTest::newRow("palette 15 white") << quint32(paletteColour(15)) << QColor(0xFF, 0xFF, 0xFF);
     QTest::newRow("palette 0 black") << quint32(paletteColour(0)) << QColor(0, 0, 0);
-    QTest::newRow("system window text")
-        << quint32(systemWindowText) << QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("system window background")
-        << quint32(systemWindowBackground) << QApplication::palette().color(QPalette::Base);
+    QTest::newRow("system window text") << quint32(systemWindowText) << QColor(Qt::black);
+    QTest::newRow("system window background") << quint32(systemWindowBackground) << QColor(Qt::white);
 }
 
 void TestUi::farbenHabenBlauImHohenByte()
@@ -77,6 +89,92 @@ void TestUi::farbenHabenBlauImHohenByte()
     QFETCH(quint32, bgr);
     QFETCH(QColor, colour);
     QCOMPARE(toQColor(bgr), colour);
+}
+
+void TestUi::hellesAussehenUnterJedemSchema()
+{
+    // Offscreen there is no desktop scheme: this is Qt's own light palette.
+    const QPalette qtEigene = QApplication::palette();
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const QColor hell(239, 240, 241), dunkel(49, 54, 59);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(QPalette(hell, dunkel, dunkel.lighter(), dunkel.darker(), dunkel, hell, Qt::white,
+                                      dunkel.darker(), dunkel));
+    QCOMPARE(toQColor(systemWindowText), QColor(Qt::black));
+
+    applyLightLook();
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const QPalette p = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto gruppe = QPalette::ColorGroup(g);
+            const auto rolle = QPalette::ColorRole(r);
+            QCOMPARE(p.color(gruppe, rolle), qtEigene.color(gruppe, rolle));
+            // Set, not inherited: a later change of the desktop's scheme leaves it.
+            QVERIFY(rolle == QPalette::NoRole || p.isBrushSet(gruppe, rolle));
+        }
+    QCOMPARE(p.color(QPalette::WindowText), toQColor(systemWindowText));
+    QCOMPARE(p.color(QPalette::Base), toQColor(systemWindowBackground));
+    QVERIFY(p.color(QPalette::Button).lightness() > 200);
+    QCOMPARE(p.color(QPalette::ButtonText), QColor(Qt::black));
+    QCOMPARE(lightPalette(), p);
+}
+
+void TestUi::textflaechePasstIhrenTextEin_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("zeichen");  // per line
+    QTest::addColumn<bool>("zuBreit");
+    QTest::addColumn<bool>("zuHoch");
+    QTest::newRow("fits") << QSize(400, 300) << 5 << 20 << false << false;
+    QTest::newRow("too wide") << QSize(200, 300) << 5 << 60 << true << false;
+    QTest::newRow("too tall") << QSize(400, 200) << 30 << 20 << false << true;
+    QTest::newRow("too wide and much too tall") << QSize(200, 100) << 30 << 40 << true << true;
+    QTest::newRow("too tall and much too wide") << QSize(100, 300) << 25 << 60 << true << true;
+}
+
+void TestUi::textflaechePasstIhrenTextEin()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(int, zeilen);
+    QFETCH(int, zeichen);
+    QFETCH(bool, zuBreit);
+    QFETCH(bool, zuHoch);
+    QWidget fenster;
+    fenster.resize(groesse);
+    TextSurface flaeche(&fenster, arial(8.25), 0xC00000);
+    std::vector<TextLine> text{TextLine::empty()};
+    for (int i = 1; i < zeilen; ++i)
+        text.push_back(TextLine::at(3, std::string(std::size_t(zeichen), 'x')));
+    flaeche.write(text);
+
+    const QFontMetricsF fm(flaeche.font(), &flaeche);
+    const double breitest = lineEnd(fm, text.back());
+    const double unten = (zeilen - 1) * fm.lineSpacing() + fm.height();
+    const QRectF bereich = flaeche.fitArea();
+    // The layouts' margin stays free at the right and the bottom.
+    QCOMPARE(bereich, QRectF(0, 0, groesse.width() - 16, groesse.height() - 16));
+    QCOMPARE(breitest > bereich.width(), zuBreit);
+    QCOMPARE(unten > bereich.height(), zuHoch);
+    // As far as the tighter of the two needs, no further.
+    double soll = 1;
+    if (zuBreit)
+        soll = std::min(soll, bereich.width() / breitest);
+    if (zuHoch)
+        soll = std::min(soll, bereich.height() / unten);
+    const double s = flaeche.scale();
+    QCOMPARE(s, soll);
+    QVERIFY(s * breitest <= bereich.right() + 1e-9);
+    QVERIFY(s * unten <= bereich.bottom() + 1e-9);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        QCOMPARE(flaeche.sheetPosition(i), QPointF(columnStart(fm, 3), double(i) * fm.lineSpacing()));
+        QCOMPARE(flaeche.textPosition(i), flaeche.sheetPosition(i) * s);
+    }
+    // A new sheet starts at its own size again.
+    flaeche.clear();
+    flaeche.textLine(3, "x");
+    QCOMPARE(flaeche.scale(), 1.0);
 }
 
 void TestUi::ganzzahlUnterNIstAbgerundet_data()

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+// The worksheet on the screen with the fonts a desktop happens to have. With Liberation
+// Sans (Arial's stand-in) the sheet is drawn as it always was; with a wider font, DejaVu
+// Sans on a system without Liberation (UHR_NUR_DEJAVU set), the whole sheet is scaled down
+// evenly until every line ends inside its area and the last one above its bottom. The
+// area keeps the layout's margin of 240 twips free at the right and the bottom.
+#include "tests/desktop_app/bildschirme.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/text.h"
+#include "ui/text_surface.h"
+#include "ui/units.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// What the sheet must leave free at the right and the bottom of the window.
+constexpr double freiRand = px(240);
+
+bool nurDejavu()
+{
+    return qEnvironmentVariableIsSet("UHR_NUR_DEJAVU");
+}
+
+// Only the DejaVu fonts, with the system's usual rules (Arial → a sans font).
+QByteArray dejavuKonfiguration(const QString &zwischenspeicher)
+{
+    return QByteArrayLiteral("<?xml version=\"1.0\"?>\n"
+                             "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                             "<fontconfig>\n"
+                             "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                             "  <cachedir>")
+        + QFile::encodeName(zwischenspeicher)
+        + QByteArrayLiteral("</cachedir>\n"
+                            "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                            "</fontconfig>\n");
+}
+
+// The worksheet screen with sheet 1 or sheet 2, opened as the child opens it.
+Form7 &blatt(TestAnwendung &a, bool blatt1)
+{
+    a.zufall.continueEndlessly();
+    oeffnen(a, bildschirm("Arbeitsblatt"));
+    Form7 &f = a.app.form7();
+    if (!blatt1)
+        f.Befehl4->click();
+    return f;
+}
+
+// The sheet's ink between rows `oben` and `unten`: every pixel right of the buttons that
+// is not the window's ground.
+QRect tinte(const QImage &bild, int links, int oben, int unten, QRgb grund)
+{
+    QRect r;
+    for (int y = std::max(0, oben); y < std::min(bild.height(), unten); ++y)
+        for (int x = links; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != grund)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+}  // namespace
+
+class TestBlattschrift : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    // Guards against sheet lines cut at the window's right edge ("= 1 h", "... = 60 s)") and
+    // a last line cut at the bottom when the font at hand is wider than Arial's.
+    void jedeZeileEndetInDerFlaeche_data();
+    void jedeZeileEndetInDerFlaeche();
+
+    // Guards against a fit that moves lines apart unevenly, or shrinks more than it must.
+    void blattSchrumpftGleichmaessigUndNurSoweitNoetig_data();
+    void blattSchrumpftGleichmaessigUndNurSoweitNoetig();
+
+    // Guards against any change to the sheet where Arial's metrics fit, as they always did.
+    void mitLiberationUnveraendert_data();
+    void mitLiberationUnveraendert();
+};
+
+void TestBlattschrift::initTestCase()
+{
+    // The font the sheet is really drawn with.
+    const QString familie = QFontInfo(arial(8.25)).family();
+    QCOMPARE(familie, nurDejavu() ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+}
+
+void TestBlattschrift::jedeZeileEndetInDerFlaeche_data()
+{
+    QTest::addColumn<bool>("blatt1");
+    QTest::newRow("Blatt 1") << true;
+    QTest::newRow("Blatt 2") << false;
+}
+
+void TestBlattschrift::jedeZeileEndetInDerFlaeche()
+{
+    QFETCH(bool, blatt1);
+    TestAnwendung a;
+    Form7 &f = blatt(a, blatt1);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    TextSurface *flaeche = f.flaeche;
+    QCOMPARE(flaeche->geometry(), f.rect());
+    const QFontMetricsF fm(flaeche->font(), flaeche);
+    const double s = flaeche->scale();
+    QVERIFY(s > 0.5 && s <= 1);
+
+    const QImage bild = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb grund = toQColor(farbe::hellcyan).rgb();
+    const int links = f.Befehl1->geometry().right() + 4;
+    const auto &zeilen = flaeche->lines();
+    std::size_t letzte = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].isEmpty())
+            continue;
+        letzte = i;
+        // Where the line ends, from the font's own widths at the sheet's scale.
+        const QPointF start = flaeche->textPosition(i);
+        const double ende = start.x() + s * fm.horizontalAdvance(fromUtf8(zeilen[i].text));
+        QVERIFY2(ende <= flaeche->width() - freiRand,
+                 qPrintable(QStringLiteral("line %1 ends at %2 of %3: %4")
+                                .arg(i + 1).arg(ende).arg(flaeche->width() - freiRand).arg(fromUtf8(zeilen[i].text))));
+        // And as drawn: its ink reaches that far and no further, so nothing is cut off.
+        const int tinteRechts = tinte(bild, links, qFloor(start.y()), qCeil(start.y() + s * fm.height()), grund).right();
+        QVERIFY2(tinteRechts >= ende - 3 && tinteRechts <= ende + 1,
+                 qPrintable(QStringLiteral("line %1: ink to %2, text to %3").arg(i + 1).arg(tinteRechts).arg(ende)));
+    }
+    const double unten = flaeche->textPosition(letzte).y() + s * fm.height();
+    QVERIFY2(unten <= flaeche->height() - freiRand,
+             qPrintable(QStringLiteral("last line's bottom at %1 of %2").arg(unten).arg(flaeche->height() - freiRand)));
+    const QRect alles = tinte(bild, links, 0, bild.height(), grund);
+    QVERIFY(!alles.isEmpty());
+    QVERIFY2(QRectF(flaeche->rect()).adjusted(0, 0, -freiRand, -freiRand).contains(alles),
+             qPrintable(QStringLiteral("ink %1,%2 to %3,%4").arg(alles.left()).arg(alles.top()).arg(alles.right()).arg(alles.bottom())));
+
+    // A screen reader still gets the sheet's lines as they are.
+    QStringList text;
+    for (const TextLine &l : zeilen)
+        text << fromUtf8(l.text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(flaeche)->text(QAccessible::Description), text.join(QLatin1Char('\n')));
+}
+
+void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig_data()
+{
+    jedeZeileEndetInDerFlaeche_data();
+}
+
+void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig()
+{
+    QFETCH(bool, blatt1);
+    TestAnwendung a;
+    TextSurface *flaeche = blatt(a, blatt1).flaeche;
+    const QFontMetricsF fm(flaeche->font(), flaeche);
+    const double s = flaeche->scale();
+    double breitest = 0, unten = 0;
+    const auto &zeilen = flaeche->lines();
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].isEmpty())
+            continue;
+        // Column and line both at the one scale.
+        const QPointF start = flaeche->textPosition(i);
+        QCOMPARE(start.x(), s * columnStart(fm, zeilen[i].column));
+        QCOMPARE(start.y(), s * double(i) * fm.lineSpacing());
+        QCOMPARE(flaeche->sheetPosition(i), QPointF(columnStart(fm, zeilen[i].column), double(i) * fm.lineSpacing()));
+        breitest = std::max(breitest, lineEnd(fm, zeilen[i]));
+        unten = double(i) * fm.lineSpacing() + fm.height();
+    }
+    const double breite = flaeche->width() - freiRand, hoehe = flaeche->height() - freiRand;
+    const bool passt = breitest <= breite && unten <= hoehe;
+    // DejaVu is wider than Arial: at its own size this sheet would not fit.
+    QCOMPARE(passt, !nurDejavu());
+    if (passt) {
+        QCOMPARE(s, 1.0);
+    } else {
+        // Just as far as the tighter of width and height needs.
+        const double soll = std::min(breite / breitest, hoehe / unten);
+        QVERIFY2(std::abs(s - soll) < 1e-9, qPrintable(QStringLiteral("%1, wanted %2").arg(s).arg(soll)));
+    }
+}
+
+void TestBlattschrift::mitLiberationUnveraendert_data()
+{
+    jedeZeileEndetInDerFlaeche_data();
+}
+
+void TestBlattschrift::mitLiberationUnveraendert()
+{
+    if (nurDejavu())
+        QSKIP("Only with Liberation Sans.");
+    QFETCH(bool, blatt1);
+    TestAnwendung a;
+    TextSurface *flaeche = blatt(a, blatt1).flaeche;
+    QCOMPARE(flaeche->scale(), 1.0);
+    // The sheet drawn the plain way: each line at its column, one line height apart.
+    QImage soll(flaeche->size(), QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    {
+        QPainter p(&soll);
+        p.setFont(flaeche->font());
+        p.setPen(toQColor(farbe::dunkelblau));
+        const QFontMetricsF fm(flaeche->font(), flaeche);
+        for (std::size_t i = 0; i < flaeche->lines().size(); ++i) {
+            const TextLine &l = flaeche->lines()[i];
+            if (!l.isEmpty())
+                p.drawText(QPointF(columnStart(fm, l.column), double(i) * fm.lineSpacing() + fm.ascent()), fromUtf8(l.text));
+        }
+    }
+    QImage ist(flaeche->size(), QImage::Format_RGB32);
+    ist.fill(Qt::white);
+    flaeche->render(&ist, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(ist, soll);
+}
+
+int main(int argc, char *argv[])
+{
+    // Before the application exists: fontconfig reads its configuration once.
+    QTemporaryDir schriften;
+    if (nurDejavu()) {
+        QFile datei(schriften.filePath(QStringLiteral("fonts.conf")));
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(dejavuKonfiguration(schriften.filePath(QStringLiteral("cache")))) < 0)
+            return 1;
+        datei.close();
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(datei.fileName()));
+    }
+    QApplication app(argc, argv);
+    TestBlattschrift test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_blattschrift.moc"
