@@ -1,6 +1,8 @@
 #include "core/anwendung.h"
 #include "core/form1.h"
+#include "core/kommandozeile.h"
 #include "core/modul1.h"
+#include "core/programmstart.h"
 #include "ui/message_boxes.h"
 #include "ui/printer.h"
 #include "ui/programmsymbol.h"
@@ -8,10 +10,32 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("uhr"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(UHR_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Die Uhr-Autoren"));
+
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Aufruf aufruf = kommandozeileLesen(argumente);
+    if (aufruf.sofortEnde) {
+        std::fputs(qPrintable(aufruf.ausgabe), stdout);
+        if (!aufruf.fehler.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(aufruf.fehler));
+        return aufruf.status;
+    }
+    zoomVorbereiten(aufruf.zoom);
+
+    anzeigeFehlerAbfangen();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("uhr"));
+    anzeigeGefunden();
+
+    if (!qtTexteDeutsch(app))
+        std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     programmsymbolSetzen();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
