@@ -1,4 +1,5 @@
 #include "core/anwendung.h"
+#include "core/einzelinstanz.h"
 #include "core/form1.h"
 #include "core/kommandozeile.h"
 #include "core/modul1.h"
@@ -34,6 +35,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     anzeigeGefunden();
 
+    Einzelinstanz einzelinstanz(aufruf.zoom);
+    if (einzelinstanz.anLaufendesUebergeben()) {
+        if (!gleicherZoom(einzelinstanz.zoomDesLaufenden(), aufruf.zoom))
+            std::fprintf(stderr, "%s\n", qPrintable(laeuftSchonZeile()));
+        return 0;
+    }
     if (!qtTexteDeutsch(app))
         std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     programmsymbolSetzen();
@@ -45,6 +52,7 @@ int main(int argc, char *argv[])
     QtMessageBoxes meldungen;
     QtPrinter drucker;
     Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
+    erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     anwendung.form1().show();
     return app.exec();
 }

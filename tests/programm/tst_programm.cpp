@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // The installed program as a terminal and a desktop start it: help, version and errors
-// without a display, and the German line without one.
+// without a display, the German line without one, and one running program per user and
+// display, with two and three real processes.
 #include "tests/programm/uhr_prozess.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
+// A start that hands over ends at once; one that runs on is still there after this.
+constexpr int bleibtMs = 1500;
 
 int zeilen(const QString &text)
 {
@@ -30,6 +35,21 @@ private slots:
     // Guards against Qt's English abort (and a core dump) on a machine without a desktop.
     void ohneAnzeigeEineDeutscheZeile_data();
     void ohneAnzeigeEineDeutscheZeile();
+
+    // Guards against a second copy on top of the first: the second start ends at once,
+    // the first keeps running; another zoom is answered in German.
+    void zweiterStartUebergibt_data();
+    void zweiterStartUebergibt();
+
+    // Guards against starts that hand over across runtime directories (parallel tests,
+    // other users).
+    void getrennteLaufzeitordnerLaufenNebeneinander();
+
+    // Guards against a program that never starts again after a crash left its socket.
+    void verwaisterSocketNachAbsturz();
+
+    // Guards against two copies from a double click: of two starts at once one runs.
+    void zweiStartsZugleich();
 };
 
 void TestProgramm::hilfeUndVersionOhneAnzeige_data()
@@ -109,6 +129,92 @@ void TestProgramm::ohneAnzeigeEineDeutscheZeile()
     QCOMPARE(lauf.aus, QString());
     QCOMPARE(lauf.fehler,
              QStringLiteral("uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n"));
+}
+
+void TestProgramm::zweiterStartUebergibt_data()
+{
+    QTest::addColumn<QStringList>("erster");
+    QTest::addColumn<QStringList>("zweiter");
+    QTest::addColumn<bool>("meldung");
+    QTest::newRow("beide ohne Option") << QStringList{} << QStringList{} << false;
+    QTest::newRow("beide mit zoom 1.5") << QStringList{"--zoom", "1.5"} << QStringList{"--zoom=1,5"} << false;
+    QTest::newRow("zoom 1 wie ohne Option") << QStringList{} << QStringList{"--zoom", "1"} << false;
+    QTest::newRow("zweiter groesser") << QStringList{} << QStringList{"--zoom", "1.5"} << true;
+    QTest::newRow("zweiter ohne zoom") << QStringList{"--zoom", "2"} << QStringList{} << true;
+}
+
+void TestProgramm::zweiterStartUebergibt()
+{
+    QFETCH(QStringList, erster);
+    QFETCH(QStringList, zweiter);
+    QFETCH(bool, meldung);
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path());
+    Laufend a(erster, env);
+    QVERIFY(lauscht(laufzeit.path()));
+
+    const Lauf b = ausfuehren(zweiter, env);
+    QVERIFY(b.beendet);
+    QCOMPARE(b.art, QProcess::NormalExit);
+    QCOMPARE(b.status, 0);
+    QCOMPARE(b.aus, QString());
+    const QString zeile = QStringLiteral("uhr: Uhr läuft schon; eine andere Größe gilt erst, wenn Uhr beendet und neu "
+                                         "gestartet wird.\n");
+    QVERIFY2(b.fehler.contains(zeile) == meldung, qPrintable(b.fehler));
+    QVERIFY(a.laeuft());
+
+    // And again: the first still takes starts over.
+    QCOMPARE(ausfuehren(zweiter, env).status, 0);
+    QVERIFY(a.laeuftNoch(200));
+}
+
+void TestProgramm::getrennteLaufzeitordnerLaufenNebeneinander()
+{
+    QTemporaryDir erster;
+    QTemporaryDir zweiter;
+    Laufend a({}, mitLaufzeitordner(erster.path()));
+    QVERIFY(lauscht(erster.path()));
+    Laufend b({}, mitLaufzeitordner(zweiter.path()));
+    QVERIFY(b.laeuftNoch(bleibtMs));
+    QVERIFY(a.laeuft());
+    QCOMPARE(sockets(zweiter.path()).size(), 1);
+}
+
+void TestProgramm::verwaisterSocketNachAbsturz()
+{
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path());
+    {
+        Laufend abgestuerzt({}, env);
+        QVERIFY(lauscht(laufzeit.path()));
+        ::kill(static_cast<pid_t>(abgestuerzt.p->processId()), SIGKILL);
+        QVERIFY(abgestuerzt.p->waitForFinished());
+    }
+    QCOMPARE(sockets(laufzeit.path()).size(), 1);
+
+    // The next start finds nobody behind the socket and runs itself ...
+    Laufend neu({}, env);
+    QVERIFY(neu.laeuftNoch(bleibtMs));
+    // ... and takes the one after it over.
+    const Lauf danach = ausfuehren({}, env);
+    QVERIFY(danach.beendet);
+    QCOMPARE(danach.status, 0);
+    QVERIFY(neu.laeuft());
+}
+
+void TestProgramm::zweiStartsZugleich()
+{
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path());
+    for (int runde = 0; runde < 5; ++runde) {
+        Laufend a({}, env);
+        Laufend b({}, env);
+        QTest::qWait(bleibtMs);
+        QCOMPARE(int(a.laeuft()) + int(b.laeuft()), 1);
+        Laufend &geendet = a.laeuft() ? b : a;
+        QCOMPARE(geendet.p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(geendet.p->exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProgramm)
