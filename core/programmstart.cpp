@@ -25,6 +25,9 @@ void zoomVorbereiten(double zoom)
 
 namespace {
 
+constexpr const char *ohneAnzeige =
+    "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n";
+
 struct Meldung {
     QtMsgType typ;
     QByteArray kategorie;
@@ -40,8 +43,7 @@ void waehrendDesStarts(QtMsgType typ, const QMessageLogContext &kontext, const Q
     if (typ == QtFatalMsg) {
         // Qt gives up: no platform could be opened. Its own English lines are of no use
         // to a teacher; the program ends before Qt aborts.
-        std::fputs(ohneAnzeigeText(), stderr);
-        std::fputc('\n', stderr);
+        std::fputs(ohneAnzeige, stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -50,11 +52,6 @@ void waehrendDesStarts(QtMsgType typ, const QMessageLogContext &kontext, const Q
 }
 
 }  // namespace
-
-const char *ohneAnzeigeText()
-{
-    return "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.";
-}
 
 void anzeigeFehlerAbfangen()
 {

@@ -14,9 +14,6 @@ void anzeigeFehlerAbfangen();
 // The application exists: the held messages go out as usual.
 void anzeigeGefunden();
 
-// The German line for a start without a graphical desktop.
-const char *ohneAnzeigeText();
-
 // Every text Qt shows itself (standard buttons, file dialogs) in German, whatever the
 // system's language. False when Qt's German translation is not installed.
 bool qtTexteDeutsch(QCoreApplication &app);
