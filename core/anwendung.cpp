@@ -101,3 +101,13 @@ void Anwendung::menueVerbinden(Form1 &f)
     menue(f.Befehl16, [this] { memospiel().vomHauptfenster(); }); // "Uhrmemory"
     menue(f.Befehl15, [this] { form7().vomHauptfenster(); });     // "B l a t t"
 }
+
+QWidget *Anwendung::sichtbaresFenster() const
+{
+    QWidget *const fenster[] = {m_form1.get(), m_form3.get(), m_form4.get(), m_form5.get(),
+                                m_form6.get(), m_form7.get(), m_form8.get(), m_memo.get()};
+    for (QWidget *w : fenster)
+        if (w && w->isVisible())
+            return w;
+    return nullptr;
+}

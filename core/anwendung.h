@@ -46,6 +46,9 @@ public:
     // "Ja" to the exit question.
     void beenden();
 
+    // The one window the child sees now, or none.
+    QWidget *sichtbaresFenster() const;
+
     QWidget &hauptfenster() override;
     void zurueckZumHauptfenster(QWidget &screen) override;
 

@@ -1,6 +1,9 @@
 #include "core/anwendung.h"
+#include "core/einzelinstanz.h"
 #include "core/form1.h"
+#include "core/kommandozeile.h"
 #include "core/modul1.h"
+#include "core/programmstart.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
 #include "ui/printer.h"
@@ -9,11 +12,39 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("uhr"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(UHR_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Die Uhr-Autoren"));
+
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Aufruf aufruf = kommandozeileLesen(argumente);
+    if (aufruf.sofortEnde) {
+        std::fputs(qPrintable(aufruf.ausgabe), stdout);
+        if (!aufruf.fehler.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(aufruf.fehler));
+        return aufruf.status;
+    }
+    zoomVorbereiten(aufruf.zoom);
+
+    anzeigeFehlerAbfangen();
     QApplication app(argc, argv);
+    anzeigeGefunden();
+
+    Einzelinstanz einzelinstanz(aufruf.zoom);
+    if (einzelinstanz.anLaufendesUebergeben()) {
+        if (!gleicherZoom(einzelinstanz.zoomDesLaufenden(), aufruf.zoom))
+            std::fprintf(stderr, "%s\n", qPrintable(laeuftSchonZeile()));
+        return 0;
+    }
+    if (!qtTexteDeutsch(app))
+        std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     applyLightLook();
-    QApplication::setApplicationName(QStringLiteral("uhr"));
     programmsymbolSetzen();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -23,6 +54,7 @@ int main(int argc, char *argv[])
     QtMessageBoxes meldungen;
     QtPrinter drucker;
     Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
+    erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     anwendung.form1().show();
     return app.exec();
 }

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "core/kommandozeile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// Options the application itself reads from the command line; they must not be
+// refused before it exists.
+const char *const qtOptionenMitWert[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+    "qmljsdebugger",
+};
+const char *const qtOptionenOhneWert[] = {"reverse", "widgetcount"};
+
+QString programm()
+{
+    return QCoreApplication::applicationName();
+}
+
+QString hilfeHinweis()
+{
+    return QStringLiteral(" „%1 --help“ zeigt die Optionen.").arg(programm());
+}
+
+QString hilfetext()
+{
+    return QStringLiteral(
+               "Aufruf: %1 [--zoom FAKTOR]\n"
+               "Lernprogramm: die Uhr lesen und mit Uhrzeiten rechnen.\n"
+               "\n"
+               "Optionen:\n"
+               "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 1 bis 4\n"
+               "                  (1.5 für Tafel und Beamer)\n"
+               "  -h, --help      diese Hilfe zeigen\n"
+               "  -v, --version   die Versionsnummer zeigen")
+        .arg(programm());
+}
+
+Aufruf ende(int status, const QString &text)
+{
+    Aufruf a;
+    a.sofortEnde = true;
+    a.status = status;
+    if (status == 0)
+        a.ausgabe = text + QLatin1Char('\n');
+    else
+        a.fehler = programm() + QStringLiteral(": ") + text;
+    return a;
+}
+
+// The name of an option as written, without its dashes and value.
+QString optionsname(const QString &argument)
+{
+    QString name = argument;
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return name.section(QLatin1Char('='), 0, 0);
+}
+
+// QCommandLineParser's own messages are English: find the fault again and say it in German.
+QString fehlertext(const QCommandLineParser &parser, const QStringList &argumente)
+{
+    const QStringList unbekannt = parser.unknownOptionNames();
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString &argument = argumente.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            continue;
+        const QString name = optionsname(argument);
+        const QString geschrieben = argument.section(QLatin1Char('='), 0, 0);
+        if (unbekannt.contains(name))
+            return QStringLiteral("Unbekannte Option „%1“.").arg(geschrieben) + hilfeHinweis();
+        const bool hatWert = argument.contains(QLatin1Char('='));
+        const bool brauchtWert = name == QLatin1String("zoom")
+            || std::find_if(std::begin(qtOptionenMitWert), std::end(qtOptionenMitWert),
+                            [&](const char *o) { return name == QLatin1String(o); })
+                   != std::end(qtOptionenMitWert);
+        if (brauchtWert && !hatWert && i + 1 == argumente.size())
+            return name == QLatin1String("zoom")
+                ? QStringLiteral("Nach „%1“ fehlt der Faktor (1 bis 4).").arg(geschrieben)
+                : QStringLiteral("Nach „%1“ fehlt der Wert.").arg(geschrieben);
+        if (!brauchtWert && hatWert)
+            return QStringLiteral("„%1“ nimmt keinen Wert.").arg(geschrieben) + hilfeHinweis();
+    }
+    return QStringLiteral("Die Befehlszeile ist nicht lesbar.") + hilfeHinweis();
+}
+
+// "1.5" or, as Germans write it, "1,5".
+double zahl(QString text, bool *ok)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(text.trimmed(), ok);
+}
+
+}  // namespace
+
+Aufruf kommandozeileLesen(const QStringList &argumente)
+{
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("FAKTOR"));
+    parser.addOption(hilfe);
+    parser.addOption(version);
+    parser.addOption(zoom);
+    for (const char *name : qtOptionenMitWert)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("wert")));
+    for (const char *name : qtOptionenOhneWert)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(argumente))
+        return ende(2, fehlertext(parser, argumente));
+    if (!parser.positionalArguments().isEmpty())
+        return ende(2, QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first())
+                           + hilfeHinweis());
+    if (parser.isSet(hilfe))
+        return ende(0, hilfetext());
+    if (parser.isSet(version))
+        return ende(0, programm() + QLatin1Char(' ') + QCoreApplication::applicationVersion());
+
+    Aufruf aufruf;
+    if (parser.isSet(zoom)) {
+        const QString wert = parser.value(zoom);
+        bool ok = false;
+        const double faktor = zahl(wert, &ok);
+        if (!ok || !(faktor >= kleinsterZoom && faktor <= groessterZoom))
+            return ende(2, QStringLiteral("Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „%1“.")
+                               .arg(wert));
+        aufruf.zoom = faktor;
+    }
+    return aufruf;
+}
+
+bool gleicherZoom(double a, double b)
+{
+    return std::abs(a - b) < 1e-9;
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "core/programmstart.h"
+
+#include "core/kommandozeile.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+void zoomVorbereiten(double zoom)
+{
+    if (gleicherZoom(zoom, 1))
+        return;
+    // A scale the desktop already asks for stays and is multiplied.
+    bool ok = false;
+    const double vorher = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(ok && vorher > 0 ? vorher * zoom : zoom));
+}
+
+namespace {
+
+constexpr const char *ohneAnzeige =
+    "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n";
+
+struct Meldung {
+    QtMsgType typ;
+    QByteArray kategorie;
+    QString text;
+};
+
+std::mutex sperre;
+std::vector<Meldung> gehalten;
+QtMessageHandler bisher = nullptr;
+
+void waehrendDesStarts(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
+{
+    if (typ == QtFatalMsg) {
+        // Qt gives up: no platform could be opened. Its own English lines are of no use
+        // to a teacher; the program ends before Qt aborts.
+        std::fputs(ohneAnzeige, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    const std::lock_guard<std::mutex> halten(sperre);
+    gehalten.push_back({typ, QByteArray(kontext.category), text});
+}
+
+}  // namespace
+
+void anzeigeFehlerAbfangen()
+{
+    bisher = qInstallMessageHandler(waehrendDesStarts);
+}
+
+void anzeigeGefunden()
+{
+    qInstallMessageHandler(bisher);
+    std::vector<Meldung> meldungen;
+    {
+        const std::lock_guard<std::mutex> halten(sperre);
+        meldungen.swap(gehalten);
+    }
+    for (const Meldung &m : meldungen)
+        qt_message_output(m.typ, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.isNull() ? nullptr : m.kategorie.constData()), m.text);
+}
+
+bool qtTexteDeutsch(QCoreApplication &app)
+{
+    auto *uebersetzung = new QTranslator(&app);
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzung;
+        return false;
+    }
+    return QCoreApplication::installTranslator(uebersetzung);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#pragma once
+
+class QCoreApplication;
+
+// Before the application exists: every window `zoom` times larger or smaller, layouts,
+// fonts and clocks together. 1 leaves the scale as the desktop sets it.
+void zoomVorbereiten(double zoom);
+
+// Around the creation of the application. Qt's messages are held back meanwhile; if no
+// display can be opened the program says so in one German line and ends with status 1.
+void anzeigeFehlerAbfangen();
+// The application exists: the held messages go out as usual.
+void anzeigeGefunden();
+
+// Every text Qt shows itself (standard buttons, file dialogs) in German, whatever the
+// system's language. False when Qt's German translation is not installed.
+bool qtTexteDeutsch(QCoreApplication &app);

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+// What the command line asks for, read without any window: the zoom, help and version,
+// and a German one-line error with status 2 for everything the program does not know.
+#include "core/kommandozeile.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+class TestKommandozeile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    // Guards against a start that is refused, a zoom read wrongly, or Qt's own options
+    // (-platform, -style) taken for mistakes.
+    void startet_data();
+    void startet();
+
+    // Guards against an English, missing or multi-line error, a status other than 2, and
+    // help or version that start the program or end with an error status.
+    void endetSofort_data();
+    void endetSofort();
+};
+
+void TestKommandozeile::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("uhr"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("7.3"));
+}
+
+void TestKommandozeile::startet_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("ohne Option") << QStringList{} << 1.0;
+    QTest::newRow("zoom 1.5") << QStringList{"--zoom", "1.5"} << 1.5;
+    QTest::newRow("zoom mit Gleichheitszeichen") << QStringList{"--zoom=2"} << 2.0;
+    QTest::newRow("zoom mit Komma") << QStringList{"--zoom", "1,5"} << 1.5;
+    QTest::newRow("zoom mit einem Strich") << QStringList{"-zoom", "3"} << 3.0;
+    QTest::newRow("kleinster zoom") << QStringList{"--zoom", "1"} << 1.0;
+    QTest::newRow("groesster zoom") << QStringList{"--zoom", "4"} << 4.0;
+    QTest::newRow("letzter zoom gilt") << QStringList{"--zoom", "2", "--zoom", "1.25"} << 1.25;
+    QTest::newRow("Qt platform") << QStringList{"-platform", "offscreen"} << 1.0;
+    QTest::newRow("Qt style mit zoom") << QStringList{"-style", "fusion", "--zoom", "2"} << 2.0;
+    QTest::newRow("Qt style mit Gleichheitszeichen") << QStringList{"-style=fusion"} << 1.0;
+    QTest::newRow("Qt reverse") << QStringList{"-reverse"} << 1.0;
+    QTest::newRow("Qt session der Sitzungsverwaltung") << QStringList{"-session", "1a2b"} << 1.0;
+}
+
+void TestKommandozeile::startet()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(double, zoom);
+    const Aufruf a = kommandozeileLesen(QStringList{"uhr"} + argumente);
+    QVERIFY2(!a.sofortEnde, qPrintable(a.fehler));
+    QCOMPARE(a.zoom, zoom);
+    QVERIFY(a.ausgabe.isEmpty());
+    QVERIFY(a.fehler.isEmpty());
+}
+
+void TestKommandozeile::endetSofort_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("ausgabe");  // its beginning
+    QTest::addColumn<QString>("fehler");
+    const auto ausgabe = [](const char *name, const QStringList &argumente, const QString &anfang) {
+        QTest::newRow(name) << argumente << 0 << anfang << QString();
+    };
+    const auto fehler = [](const char *name, const QStringList &argumente, const QString &zeile) {
+        QTest::newRow(name) << argumente << 2 << QString() << QStringLiteral("uhr: ") + zeile;
+    };
+    const QString hinweis = QStringLiteral(" „uhr --help“ zeigt die Optionen.");
+    const auto zoomFehler = [&](const char *name, const char *wert) {
+        fehler(name, {"--zoom", wert},
+               QStringLiteral("Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „%1“.")
+                   .arg(QString::fromUtf8(wert)));
+    };
+
+    ausgabe("--version", {"--version"}, "uhr 7.3\n");
+    ausgabe("-v", {"-v"}, "uhr 7.3\n");
+    ausgabe("--help", {"--help"}, "Aufruf: uhr [--zoom FAKTOR]\n");
+    ausgabe("-h", {"-h"}, "Aufruf: uhr [--zoom FAKTOR]\n");
+    ausgabe("help vor falschem zoom", {"--help", "--zoom", "9"}, "Aufruf: uhr");
+
+    fehler("unbekannte lange Option", {"--farbe"}, "Unbekannte Option „--farbe“." + hinweis);
+    fehler("unbekannte Option mit Wert", {"--farbe=rot"}, "Unbekannte Option „--farbe“." + hinweis);
+    fehler("unbekannte kurze Option", {"-x"}, "Unbekannte Option „-x“." + hinweis);
+    fehler("unbekannte Option nach zoom", {"--zoom", "2", "--vollbild"}, "Unbekannte Option „--vollbild“." + hinweis);
+    fehler("Argument ohne Strich", {"uhrzeit"}, "Unerwartetes Argument „uhrzeit“." + hinweis);
+    fehler("Argument nach Doppelstrich", {"--", "--zoom"}, "Unerwartetes Argument „--zoom“." + hinweis);
+    fehler("help mit Wert", {"--help=ja"}, "„--help“ nimmt keinen Wert." + hinweis);
+    fehler("zoom ohne Faktor", {"--zoom"}, "Nach „--zoom“ fehlt der Faktor (1 bis 4).");
+    fehler("Qt platform ohne Wert", {"-platform"}, "Nach „-platform“ fehlt der Wert.");
+    fehler("zoom leer", {"--zoom="}, "Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „“.");
+    zoomFehler("zoom Wort", "gross");
+    zoomFehler("zoom mit Einheit", "1.5x");
+    zoomFehler("zoom Prozent", "150%");
+    zoomFehler("zoom zu klein", "0.99");
+    zoomFehler("zoom kleiner als 1", "0.8");
+    zoomFehler("zoom null", "0");
+    zoomFehler("zoom negativ", "-2");
+    zoomFehler("zoom zu gross", "4.01");
+    zoomFehler("zoom 150", "150");
+    zoomFehler("zoom unendlich", "inf");
+    zoomFehler("zoom keine Zahl", "nan");
+    zoomFehler("zoom riesig", "1e400");
+}
+
+void TestKommandozeile::endetSofort()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
+    const Aufruf a = kommandozeileLesen(QStringList{"uhr"} + argumente);
+    QVERIFY(a.sofortEnde);
+    QCOMPARE(a.status, status);
+    QCOMPARE(a.fehler, fehler);
+    QVERIFY(!a.fehler.contains(QLatin1Char('\n')));
+    QVERIFY2(a.ausgabe.startsWith(ausgabe), qPrintable(a.ausgabe));
+    QCOMPARE(a.ausgabe.isEmpty(), ausgabe.isEmpty());
+    QVERIFY(a.ausgabe.isEmpty() || a.ausgabe.endsWith(QLatin1Char('\n')));
+}
+
+QTEST_APPLESS_MAIN(TestKommandozeile)
+#include "tst_kommandozeile.moc"

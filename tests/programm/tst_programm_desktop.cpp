@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+// The real program on a private X server with a window manager (scripts/with-desktop):
+// started again it brings its window to the front, and --zoom really sizes the window.
+#include "tests/programm/uhr_prozess.h"
+#include "ui/units.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// Runs an X tool; false when it fails.
+bool xBefehl(const QString &programm, const QStringList &argumente, QString *ausgabe = nullptr)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    const bool ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ausgabe)
+        *ausgabe = ok ? QString::fromUtf8(p.readAllStandardOutput()).trimmed() : QString();
+    return ok;
+}
+
+// What an X tool prints, empty when it fails.
+QString xWerkzeug(const QString &programm, const QStringList &argumente)
+{
+    QString ausgabe;
+    xBefehl(programm, argumente, &ausgabe);
+    return ausgabe;
+}
+
+// The visible window of process `pid`, once it is there.
+QString fensterVon(qint64 pid)
+{
+    QDeadlineTimer frist(20000);
+    while (!frist.hasExpired()) {
+        const QString fenster = xWerkzeug(QStringLiteral("xdotool"),
+                                          {"search", "--onlyvisible", "--pid", QString::number(pid)})
+                                    .section(QLatin1Char('\n'), 0, 0);
+        if (!fenster.isEmpty())
+            return fenster;
+        QTest::qWait(50);
+    }
+    return {};
+}
+
+qint64 pidDesAktivenFensters()
+{
+    const QString fenster = xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"});
+    return fenster.isEmpty() ? -1 : xWerkzeug(QStringLiteral("xdotool"), {"getwindowpid", fenster}).toLongLong();
+}
+
+QSize fenstergroesse(const QString &fenster)
+{
+    const QString info = xWerkzeug(QStringLiteral("xwininfo"), {"-id", fenster});
+    const auto wert = [&](const char *name) {
+        const qsizetype i = info.indexOf(QLatin1String(name));
+        return i < 0 ? -1 : info.mid(i + qstrlen(name)).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    return QSize(wert("Width:"), wert("Height:"));
+}
+
+}  // namespace
+
+class TestProgrammDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    // Guards against a second start that leaves the child looking at another window, or
+    // at nothing because Uhr was minimised.
+    void zweiterStartHoltFensterNachVorn_data();
+    void zweiterStartHoltFensterNachVorn();
+
+    // Guards against a zoom that does not reach the window, or reaches it unevenly.
+    void zoomGibtFenstergroesse_data();
+    void zoomGibtFenstergroesse();
+};
+
+void TestProgrammDesktop::initTestCase()
+{
+    for (const char *werkzeug : {"xdotool", "xwininfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 fehlt").arg(QLatin1String(werkzeug))));
+}
+
+void TestProgrammDesktop::zweiterStartHoltFensterNachVorn_data()
+{
+    QTest::addColumn<bool>("minimiert");
+    QTest::newRow("verdeckt") << false;
+    QTest::newRow("minimiert") << true;
+}
+
+void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
+{
+    QFETCH(bool, minimiert);
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
+    Laufend erster({}, env);
+    const QString fenster = fensterVon(erster.p->processId());
+    QVERIFY(!fenster.isEmpty());
+    QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
+
+    // Another program's window covers Uhr and has the focus, or Uhr is minimised.
+    QWidget anderes;
+    anderes.resize(1200, 1000);
+    anderes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anderes));
+    anderes.activateWindow();
+    QTRY_VERIFY(anderes.isActiveWindow());
+    if (minimiert) {
+        QVERIFY(xBefehl(QStringLiteral("xdotool"), {"windowminimize", "--sync", fenster}));
+        QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}).contains(QLatin1String("Iconic")));
+    }
+    QVERIFY(pidDesAktivenFensters() != erster.p->processId());
+
+    const Lauf zweiter = ausfuehren({}, env);
+    QVERIFY(zweiter.beendet);
+    QCOMPARE(zweiter.status, 0);
+    QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
+    QVERIFY(xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}).contains(QLatin1String("Normal")));
+    QTRY_VERIFY(!anderes.isActiveWindow());
+    // Uhr is on top of the other window.
+    QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"})
+                    .endsWith(QStringLiteral("0x%1").arg(fenster.toULongLong(), 0, 16)));
+    QVERIFY(erster.laeuft());
+}
+
+void TestProgrammDesktop::zoomGibtFenstergroesse_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("ohne zoom") << QStringList{} << 1.0;
+    QTest::newRow("zoom 1.5") << QStringList{"--zoom", "1.5"} << 1.5;
+    QTest::newRow("zoom 2") << QStringList{"--zoom=2"} << 2.0;
+}
+
+void TestProgrammDesktop::zoomGibtFenstergroesse()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(double, faktor);
+    QTemporaryDir laufzeit;
+    Laufend uhr(argumente, mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb")));
+    const QString fenster = fensterVon(uhr.p->processId());
+    QVERIFY(!fenster.isEmpty());
+    const QSize erwartet(qRound(px(6510) * faktor), qRound(px(6030) * faktor));
+    QTRY_COMPARE(fenstergroesse(fenster), erwartet);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestProgrammDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programm_desktop.moc"
