@@ -2,15 +2,19 @@
 
 #include "ui/text.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -19,50 +23,78 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-PrintResult printOn(QPrinter &printer, const PrintDocument &document)
+namespace {
+
+// Margins in points. A page layout keeps them in whole points, and a PDF reader's box
+// of a word reaches a little past Qt's ascent and advances: half a point to spare.
+QMarginsF marginsPt(const QMarginsF &reportedMm)
 {
-    QPageLayout layout = printer.pageLayout();
-    layout.setMode(QPageLayout::StandardMode);
-    layout.setMargins(layout.minimumMargins());
-    printer.setPageLayout(layout);
-    printer.setFullPage(false);
-    printer.setDocName(fromUtf8(document.title));
+    const auto pt = [](double mm) {
+        return std::ceil(std::max(mm, minimumMarginMm) * 72.0 / 25.4 + 0.5);
+    };
+    return {pt(reportedMm.left()), pt(reportedMm.top()), pt(reportedMm.right()), pt(reportedMm.bottom())};
+}
+
+}  // namespace
+
+bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, const PageSetup &page)
+{
+    if (!device.setPageLayout(QPageLayout(page.paper, QPageLayout::Portrait,
+                                          marginsPt(page.printerMarginsMm), QPageLayout::Point)))
+        return false;
 
     QFont font(document.fontName);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(document.points);
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        return PrintResult::Failed;
+    if (!painter.begin(&device))
+        return false;
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QFontMetricsF metrics(font, &printer);
-    const QRectF seite = printer.pageRect(QPrinter::DevicePixel);
+    const QFontMetricsF metrics(font, &device);
 
+    // The sheet's extent at full size: its widest line, and down to the last text
+    // line's descent.
     double breitest = 0;
-    for (const TextLine &line : document.lines)
+    double hoehe = 0;
+    for (std::size_t i = 0; i < document.lines.size(); ++i) {
+        const TextLine &line = document.lines[i];
+        if (line.isEmpty())
+            continue;
         breitest = std::max(breitest, lineEnd(metrics, line));
-    const double faktor = breitest > seite.width() ? seite.width() / breitest : 1.0;
+        hoehe = static_cast<double>(i) * metrics.lineSpacing() + metrics.height();
+    }
+    // Paint device metrics are those of the area inside the margins.
+    double faktor = 1.0;
+    if (breitest > device.width())
+        faktor = std::min(faktor, device.width() / breitest);
+    if (hoehe > device.height())
+        faktor = std::min(faktor, device.height() / hoehe);
     painter.scale(faktor, faktor);
-    const double seitenhoehe = seite.height() / faktor;
 
     double y = 0;
     for (const TextLine &line : document.lines) {
-        if (!line.isEmpty()) {
-            if (y > 0 && y + metrics.height() > seitenhoehe) {
-                if (!printer.newPage())
-                    return PrintResult::Failed;
-                y = 0;
-            }
+        if (!line.isEmpty())
             painter.drawText(QPointF(columnStart(metrics, line.column), y + metrics.ascent()),
                              fromUtf8(line.text));
-        }
         y += metrics.lineSpacing();
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return PrintResult::Failed;
-    return PrintResult::Printed;
+    return painter.end();
+}
+
+QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(fromUtf8(document.title));
+        if (!layOutOnPage(writer, document, page))
+            return {};
+    }
+    return bytes;
 }
 
 PrintResult QtPrinter::print(const PrintDocument &document)
@@ -75,7 +107,12 @@ PrintResult QtPrinter::print(const PrintDocument &document)
     QPrinter printer(standard, QPrinter::HighResolution);
     if (!printer.isValid())
         return PrintResult::NoPrinter;
-    return printOn(printer, document);
+    printer.setDocName(fromUtf8(document.title));
+    const QPageLayout layout = printer.pageLayout();
+    if (!layOutOnPage(printer, document, {layout.pageSize(), layout.minimumMargins()})
+        || printer.printerState() == QPrinter::Error)
+        return PrintResult::Failed;
+    return PrintResult::Printed;
 }
 
 PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
@@ -86,11 +123,10 @@ PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
 
 PrintResult PdfFilePrinter::print(const PrintDocument &document)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_path);
-    printer.setPageSize(QPageSize(m_paper));
-    return printOn(printer, document);
+    QPdfWriter writer(m_path);
+    writer.setTitle(fromUtf8(document.title));
+    return layOutOnPage(writer, document, {QPageSize(m_paper), {}}) ? PrintResult::Printed
+                                                                     : PrintResult::Failed;
 }
 
 namespace {

@@ -2,12 +2,14 @@
 
 #include "ui/text_surface.h"
 
+#include <QByteArray>
+#include <QMarginsF>
 #include <QPageSize>
 #include <QString>
 #include <string>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 // One printed document: text lines by column in one font, from the top-left corner
 // of the printable area.
@@ -24,6 +26,23 @@ enum class PrintResult {
     Failed,     // the printer took nothing
 };
 
+// The paper a page is laid out on and what of it the printer cannot print on.
+struct PageSetup {
+    QPageSize paper{QPageSize::A4};
+    QMarginsF printerMarginsMm;
+};
+
+// Printers cannot print at the very edge, and many report no margins at all.
+inline constexpr double minimumMarginMm = 5.0;
+
+// Lays `document` out on one page of `device`: margins of at least 5 mm on every side
+// (the printer's where they are wider), the document's font and size where the sheet
+// fits, scaled down evenly where it would not. False if the device could not be painted.
+bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, const PageSetup &page);
+
+// The document laid out as above, as one page of PDF.
+QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
+
 // The system's printer as the program uses it. Tests record instead.
 class Printer {
 public:
@@ -38,7 +57,7 @@ public:
     PrintResult print(const PrintDocument &document) override;
 };
 
-// Prints into a PDF file instead of onto paper, through the same painting.
+// Prints into a PDF file instead of onto paper, through the same page layout.
 class PdfFilePrinter : public Printer {
 public:
     PdfFilePrinter(QString path, QPageSize::PageSizeId paper);
@@ -48,11 +67,6 @@ private:
     QString m_path;
     QPageSize::PageSizeId m_paper;
 };
-
-// Paints `document` on `printer` with the smallest margins the printer allows. A sheet
-// wider than the printable width is scaled down to fit; one taller than a page goes
-// on over further pages.
-PrintResult printOn(QPrinter &printer, const PrintDocument &document);
 
 // Whether the print service (CUPS) answers at once. Without it, asking for the default
 // printer would keep the program waiting for seconds.
