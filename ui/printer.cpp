@@ -97,7 +97,9 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
     return bytes;
 }
 
-PrintResult QtPrinter::print(const PrintDocument &document)
+namespace {
+
+PrintResult printOnDefault(const PrintDocument &document)
 {
     if (!printServiceReachable())
         return PrintResult::NoPrinter;
@@ -108,11 +110,19 @@ PrintResult QtPrinter::print(const PrintDocument &document)
     if (!printer.isValid())
         return PrintResult::NoPrinter;
     printer.setDocName(fromUtf8(document.title));
-    const QPageLayout layout = printer.pageLayout();
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
     if (!layOutOnPage(printer, document, {layout.pageSize(), layout.minimumMargins()})
         || printer.printerState() == QPrinter::Error)
         return PrintResult::Failed;
     return PrintResult::Printed;
+}
+
+}  // namespace
+
+void QtPrinter::print(const PrintDocument &document)
+{
+    emit finished(printOnDefault(document));
 }
 
 PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
@@ -121,12 +131,15 @@ PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
 {
 }
 
-PrintResult PdfFilePrinter::print(const PrintDocument &document)
+void PdfFilePrinter::print(const PrintDocument &document)
 {
-    QPdfWriter writer(m_path);
-    writer.setTitle(fromUtf8(document.title));
-    return layOutOnPage(writer, document, {QPageSize(m_paper), {}}) ? PrintResult::Printed
-                                                                     : PrintResult::Failed;
+    bool geschrieben = false;
+    {
+        QPdfWriter writer(m_path);
+        writer.setTitle(fromUtf8(document.title));
+        geschrieben = layOutOnPage(writer, document, {QPageSize(m_paper), {}});
+    }
+    emit finished(geschrieben ? PrintResult::Printed : PrintResult::Failed);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QMarginsF>
+#include <QObject>
 #include <QPageSize>
 #include <QString>
 #include <string>
@@ -20,10 +21,15 @@ struct PrintDocument {
     std::vector<TextLine> lines;
 };
 
+// What became of one print, one value for each thing the child may be told.
 enum class PrintResult {
-    Printed,
-    NoPrinter,  // no default printer, or no print service to ask
-    Failed,     // the printer took nothing
+    Printed,         // the queue took the job
+    PrinterStopped,  // the queue took the job, but the printer is stopped
+    NoPrinter,       // no printer set up, or no print service on this machine
+    NoAnswer,        // the print server did not answer in time
+    NotAccepting,    // the queue rejects jobs
+    LoginNeeded,     // the queue wants a user name and password
+    Failed,          // the printer did not take the sheet
 };
 
 // The paper a page is laid out on and what of it the printer cannot print on.
@@ -44,28 +50,34 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
 
 // The system's printer as the program uses it. Tests record instead.
-class Printer {
+class Printer : public QObject {
+    Q_OBJECT
 public:
-    virtual ~Printer() = default;
-    // One document per call.
-    virtual PrintResult print(const PrintDocument &document) = 0;
-};
+    // Hands `document` to the printer. finished() tells once what became of it, on this
+    // object's thread; a printer that knows at once may tell before print() returns.
+    virtual void print(const PrintDocument &document) = 0;
 
-// The system's default printer, looked up for each print (never at start-up).
-class QtPrinter : public Printer {
-public:
-    PrintResult print(const PrintDocument &document) override;
+signals:
+    void finished(PrintResult result);
 };
 
 // Prints into a PDF file instead of onto paper, through the same page layout.
 class PdfFilePrinter : public Printer {
+    Q_OBJECT
 public:
     PdfFilePrinter(QString path, QPageSize::PageSizeId paper);
-    PrintResult print(const PrintDocument &document) override;
+    void print(const PrintDocument &document) override;
 
 private:
     QString m_path;
     QPageSize::PageSizeId m_paper;
+};
+
+// The system's default printer, looked up for each print (never at start-up).
+class QtPrinter : public Printer {
+    Q_OBJECT
+public:
+    void print(const PrintDocument &document) override;
 };
 
 // Whether the print service (CUPS) answers at once. Without it, asking for the default

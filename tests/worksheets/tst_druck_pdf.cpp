@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,7 +152,10 @@ void TestDruckPdf::pdfDateiIstDieSeiteDesDruckers()
     const PrintDocument d = blatt(m, modus::blatt2);
     const QString datei = m_dir.filePath(QStringLiteral("datei.pdf"));
     PdfFilePrinter drucker(datei, QPageSize::Letter);
-    QCOMPARE(drucker.print(d), PrintResult::Printed);
+    QSignalSpy fertig(&drucker, &Printer::finished);
+    drucker.print(d);
+    QCOMPARE(fertig.count(), 1);
+    QCOMPARE(fertig.at(0).at(0).value<PrintResult>(), PrintResult::Printed);
     const QString seite = schreiben(pdfOf(d, {QPageSize(QPageSize::Letter), {}}), QStringLiteral("seite.pdf"));
     const QString text = pdftotext(datei, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1);
     QVERIFY(text.contains(QStringLiteral("<word")));
@@ -159,7 +163,10 @@ void TestDruckPdf::pdfDateiIstDieSeiteDesDruckers()
 
     // A folder that cannot be written is no print.
     PdfFilePrinter nirgends(m_dir.filePath(QStringLiteral("fehlt/datei.pdf")), QPageSize::A4);
-    QCOMPARE(nirgends.print(d), PrintResult::Failed);
+    QSignalSpy nichts(&nirgends, &Printer::finished);
+    nirgends.print(d);
+    QCOMPARE(nichts.count(), 1);
+    QCOMPARE(nichts.at(0).at(0).value<PrintResult>(), PrintResult::Failed);
 }
 
 QTEST_MAIN(TestDruckPdf)
