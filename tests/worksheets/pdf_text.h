@@ -53,7 +53,7 @@ inline std::vector<PdfSeite> pdfSeiten(const QString &bbox)
 {
     static const QRegularExpression element(
         QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"|"
-                       "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+                       "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\""));
     std::vector<PdfSeite> seiten;
     for (auto it = element.globalMatch(bbox); it.hasNext();) {
         const auto m = it.next();
