@@ -22,6 +22,7 @@
 #include <optional>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -95,6 +96,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CUPS_SERVER"), m_socket);
         p.setProcessEnvironment(env);
+        // No terminal to ask a password on: a tool must not wait for one.
+        p.setChildProcessModifier([] { ::setsid(); });
         p.start(programm(name), argumente);
         if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return std::nullopt;
@@ -390,6 +393,8 @@ private slots:
 private:
     std::unique_ptr<EigenerDruckdienst> m_dienst;
     QTemporaryDir m_dir;
+    int m_terminal = -1;
+    int m_terminalSeite = -1;
 };
 
 void TestDruckCups::initTestCase()
@@ -399,6 +404,14 @@ void TestDruckCups::initTestCase()
               "the print round trip through CUPS is not tested; run scripts/install-deps");
     if (programm(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed; run scripts/install-deps");
+    // A terminal that nobody answers, as behind a program started from one: libcups'
+    // own password prompt would wait there for ever. Run from a shell, the test keeps
+    // the shell's terminal instead.
+    ::setsid();
+    m_terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(m_terminal >= 0 && ::grantpt(m_terminal) == 0 && ::unlockpt(m_terminal) == 0);
+    m_terminalSeite = ::open(::ptsname(m_terminal), O_RDWR);
+    QVERIFY(m_terminalSeite >= 0);
     // Nothing of this machine's or this user's printer settings.
     for (const char *name : {"PRINTER", "LPDEST", "CUPS_SERVER"})
         qunsetenv(name);
@@ -421,6 +434,7 @@ void TestDruckCups::initTestCase()
 
 void TestDruckCups::cleanupTestCase()
 {
+    // The terminal stays open until the process ends: closing it would hang up the test.
     m_dienst.reset();
 }
 
