@@ -2,12 +2,16 @@
 
 #include "ui/text_surface.h"
 
+#include <QByteArray>
+#include <QMarginsF>
+#include <QObject>
 #include <QPageSize>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 // One printed document: text lines by column in one font, from the top-left corner
 // of the printable area.
@@ -18,42 +22,97 @@ struct PrintDocument {
     std::vector<TextLine> lines;
 };
 
+// What became of one print, one value for each thing the child may be told.
 enum class PrintResult {
-    Printed,
-    NoPrinter,  // no default printer, or no print service to ask
-    Failed,     // the printer took nothing
+    Printed,         // the queue took the job
+    PrinterStopped,  // the queue took the job, but the printer is stopped
+    NoPrinter,       // no printer set up, or no print service on this machine
+    NoAnswer,        // the print server did not answer in time
+    NotAccepting,    // the queue rejects jobs
+    LoginNeeded,     // the queue wants a user name and password
+    Failed,          // the printer did not take the sheet
 };
+
+// The paper a page is laid out on and what of it the printer cannot print on.
+struct PageSetup {
+    QPageSize paper{QPageSize::A4};
+    QMarginsF printerMarginsMm;
+};
+
+// Printers cannot print at the very edge, and many report no margins at all.
+inline constexpr double minimumMarginMm = 5.0;
+
+// Lays `document` out on one page of `device`: margins of at least 5 mm on every side
+// (the printer's where they are wider), the document's font and size where the sheet
+// fits, scaled down evenly where it would not. False if the device could not be painted.
+bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, const PageSetup &page);
+
+// The document laid out as above, as one page of PDF.
+QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
 
 // The system's printer as the program uses it. Tests record instead.
-class Printer {
+class Printer : public QObject {
+    Q_OBJECT
 public:
-    virtual ~Printer() = default;
-    // One document per call.
-    virtual PrintResult print(const PrintDocument &document) = 0;
+    // Hands `document` to the printer. finished() tells once what became of it, on this
+    // object's thread; a printer that knows at once may tell before print() returns.
+    virtual void print(const PrintDocument &document) = 0;
+
+signals:
+    void finished(PrintResult result);
 };
 
-// The system's default printer, looked up for each print (never at start-up).
-class QtPrinter : public Printer {
-public:
-    PrintResult print(const PrintDocument &document) override;
-};
-
-// Prints into a PDF file instead of onto paper, through the same painting.
+// Prints into a PDF file instead of onto paper, through the same page layout.
 class PdfFilePrinter : public Printer {
+    Q_OBJECT
 public:
     PdfFilePrinter(QString path, QPageSize::PageSizeId paper);
-    PrintResult print(const PrintDocument &document) override;
+    void print(const PrintDocument &document) override;
 
 private:
     QString m_path;
     QPageSize::PageSizeId m_paper;
 };
 
-// Paints `document` on `printer` with the smallest margins the printer allows. A sheet
-// wider than the printable width is scaled down to fit; one taller than a page goes
-// on over further pages.
-PrintResult printOn(QPrinter &printer, const PrintDocument &document);
+class CupsJob;
 
-// Whether the print service (CUPS) answers at once. Without it, asking for the default
-// printer would keep the program waiting for seconds.
-bool printServiceReachable();
+// How long the print server may take, in ms, until the child is told that it does not
+// answer. The worker gives up by itself after `worker`; after `program` the program
+// stops waiting for it also where libcups cannot be interrupted (a name lookup), and a
+// job the worker has not finished handing over by then is cancelled, never printed.
+struct PrintLimits {
+    int worker = 1400;
+    int program = 1800;
+};
+
+// The system's default printer through CUPS (ui/cups_druck.cpp). The printer is looked
+// up and the job handed over on a thread of its own, each step within a time limit;
+// the page is laid out on this thread in between. Nothing here waits for the server.
+class SystemPrinter : public Printer {
+    Q_OBJECT
+public:
+    // `server`: the print server to ask; empty for the one libcups chooses.
+    explicit SystemPrinter(QByteArray server = {}, PrintLimits limits = {});
+    ~SystemPrinter() override;
+
+    // One print at a time: a call while one is pending is ignored, without finished().
+    void print(const PrintDocument &document) override;
+    bool pending() const { return m_job != nullptr; }
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void pageFound(const CupsJob *job, PageSetup page);
+    void done(const CupsJob *job, PrintResult result);
+    void finish(PrintResult result);
+
+    QByteArray m_server;
+    PrintLimits m_limits;
+    PrintDocument m_document;
+    std::shared_ptr<CupsJob> m_job;
+    int m_watch = 0;
+};
+
+// The name the program and its benchmarks know the system's printer by.
+using QtPrinter = SystemPrinter;

@@ -2,6 +2,7 @@
 
 #include "core/modul1.h"
 #include "core/modus.h"
+#include "core/zahltext.h"
 #include "ui/random_source.h"
 #include "worksheets/blattzahlen.h"
 #include "worksheets/blattzeilen.h"
@@ -21,7 +22,33 @@ PrintDocument druckblatt(Modul1 &m)
     return {"Arbeitsblatt", QStringLiteral("ARIAL"), 20, blattzeilen(m, druckform(m.modus))};
 }
 
-PrintResult blattdrucken(Modul1 &m, Printer &drucker)
+void blattdrucken(Modul1 &m, Printer &drucker)
 {
-    return drucker.print(druckblatt(m));
+    drucker.print(druckblatt(m));
+}
+
+std::optional<std::string> druckmeldung(PrintResult ergebnis)
+{
+    const std::string nichtGedruckt = "Das Arbeitsblatt wurde nicht gedruckt.";
+    const auto zeilen = [](const std::string &erste, const char *zweite) {
+        return erste + zeilenumbruch + zweite;
+    };
+    switch (ergebnis) {
+    case PrintResult::Printed:
+        return std::nullopt;
+    case PrintResult::PrinterStopped:
+        return zeilen("Das Arbeitsblatt wurde an den Drucker geschickt.",
+                      "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
+    case PrintResult::NoPrinter:
+        return zeilen(nichtGedruckt, "Es ist kein Drucker eingerichtet.");
+    case PrintResult::NoAnswer:
+        return zeilen(nichtGedruckt, "Der Drucker antwortet nicht.");
+    case PrintResult::NotAccepting:
+        return zeilen(nichtGedruckt, "Der Drucker nimmt gerade keine Aufträge an.");
+    case PrintResult::LoginNeeded:
+        return zeilen(nichtGedruckt, "Der Drucker verlangt eine Anmeldung.");
+    case PrintResult::Failed:
+        break;
+    }
+    return zeilen(nichtGedruckt, "Der Drucker hat das Blatt nicht angenommen.");
 }

@@ -2,6 +2,9 @@
 
 #include "ui/printer.h"
 
+#include <optional>
+#include <string>
+
 struct Modul1;
 class RandomSource;
 class TextOutput;
@@ -12,4 +15,9 @@ void blattzeigen(Modul1 &m, RandomSource &zufall, TextOutput &flaeche);
 // The sheet on the screen, with its numbers, as one printed document in Arial 20 pt.
 // Draws nothing and leaves m.zahl and m.modus as they are.
 PrintDocument druckblatt(Modul1 &m);
-PrintResult blattdrucken(Modul1 &m, Printer &drucker);
+// Hands the sheet on the screen to `drucker`; its finished() tells what became of it.
+void blattdrucken(Modul1 &m, Printer &drucker);
+
+// What the child is told after a print: two lines, or nothing when the sheet went to
+// the printer.
+std::optional<std::string> druckmeldung(PrintResult ergebnis);

@@ -6,6 +6,7 @@
 #include "core/zahltext.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/text_surface.h"
 #include "worksheets/blatt.h"
@@ -14,15 +15,6 @@
 
 namespace {
 const char *const titel = "VEK-Uhr: Arbeitsblatt";
-
-// Tells the child why nothing came out of the printer.
-std::string nichtGedruckt(PrintResult ergebnis)
-{
-    const std::string grund = ergebnis == PrintResult::NoPrinter
-        ? "Es ist kein Drucker eingerichtet."
-        : "Der Drucker hat das Blatt nicht angenommen.";
-    return "Das Arbeitsblatt wurde nicht gedruckt." + std::string(zeilenumbruch) + grund;
-}
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker)
@@ -39,11 +31,16 @@ Form7::Form7(Kontext k, Printer &drucker)
     setTabOrder(Befehl1, Befehl2);
     setTabOrder(Befehl2, Befehl3);
     setTabOrder(Befehl3, Befehl4);
+    // Under "Drucken", left of the sheet's text, so nothing moves when it shows.
+    wartehinweis = new Label(this, "Bitte warten …", 240, 2520, 1695, 255,
+                             {arial(8.25), farbe::dunkelblau, std::nullopt, Label::Align::Left, false});
+    wartehinweis->hide();
 
     connect(Befehl1, &QPushButton::clicked, this, &Form7::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form7::Befehl3_Click);
     connect(Befehl4, &QPushButton::clicked, this, &Form7::Befehl4_Click);
+    connect(&m_drucker, &Printer::finished, this, &Form7::gedruckt);
 }
 
 void Form7::vomHauptfenster()
@@ -98,12 +95,25 @@ void Form7::Befehl3_Click()
     if (m_k.meldungen.show(frage) != MessageBox::Answer::Yes)
         return;
 
-    const PrintResult ergebnis = blattdrucken(m_k.m, m_drucker);
-    if (ergebnis == PrintResult::Printed)
+    // One print at a time; the window goes on answering while the printer is asked.
+    m_druckfokus = focusWidget() == Befehl3;
+    Befehl3->setEnabled(false);
+    wartehinweis->show();
+    blattdrucken(m_k.m, m_drucker);
+}
+
+void Form7::gedruckt(PrintResult ergebnis)
+{
+    wartehinweis->hide();
+    Befehl3->setEnabled(true);
+    if (m_druckfokus)
+        Befehl3->setFocus();
+    const std::optional<std::string> text = druckmeldung(ergebnis);
+    if (!text)
         return;
     MessageBox meldung;
     meldung.title = titel;
-    meldung.text = nichtGedruckt(ergebnis);
+    meldung.text = *text;
     meldung.buttons = MessageBox::Buttons::Ok;
     meldung.icon = MessageBox::Icon::Information;
     meldung.defaultButton = MessageBox::Answer::Ok;

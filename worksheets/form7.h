@@ -3,8 +3,10 @@
 #include "core/kontext.h"
 #include "ui/screen_window.h"
 
+class Label;
 class Printer;
 class QPushButton;
+enum class PrintResult;
 class TextSurface;
 
 // "Arbeitsblatt": worksheets on the screen and on paper.
@@ -26,6 +28,8 @@ public:
     QPushButton *Befehl3;
     // "Blatt 2"
     QPushButton *Befehl4;
+    // "Bitte warten …" while a print is on its way to the printer
+    Label *wartehinweis;
 
 protected:
     void activated() override;
@@ -37,7 +41,9 @@ private:
     void Befehl3_Click();
     void Befehl4_Click();
     void blattzeigen();
+    void gedruckt(PrintResult ergebnis);
 
     Kontext m_k;
     Printer &m_drucker;
+    bool m_druckfokus = false;
 };

@@ -1,8 +1,18 @@
 #include "tests/support/recording_printer.h"
 
-PrintResult RecordingPrinter::print(const PrintDocument &document)
+void RecordingPrinter::print(const PrintDocument &document)
 {
-    if (result == PrintResult::Printed)
-        m_documents.push_back(document);
-    return result;
+    m_pending.push_back(document);
+    if (!answerLater)
+        answer();
+}
+
+void RecordingPrinter::answer()
+{
+    if (m_pending.empty())
+        return;
+    if (result == PrintResult::Printed || result == PrintResult::PrinterStopped)
+        m_documents.push_back(m_pending.front());
+    m_pending.erase(m_pending.begin());
+    emit finished(result);
 }

@@ -4,16 +4,21 @@
 
 #include <vector>
 
-// Records every printed document and answers `result` (Printed unless told otherwise).
+// Records every document the printer took and answers `result` (Printed unless told
+// otherwise): at once, or, with `answerLater`, when the test calls answer().
 class RecordingPrinter : public Printer {
 public:
-    PrintResult print(const PrintDocument &document) override;
+    void print(const PrintDocument &document) override;
+    void answer();
 
     const std::vector<PrintDocument> &documents() const { return m_documents; }
     std::size_t count() const { return m_documents.size(); }
+    std::size_t waiting() const { return m_pending.size(); }
 
     PrintResult result = PrintResult::Printed;
+    bool answerLater = false;
 
 private:
     std::vector<PrintDocument> m_documents;
+    std::vector<PrintDocument> m_pending;
 };

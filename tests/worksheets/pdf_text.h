@@ -2,8 +2,14 @@
 
 #include "ui/text_surface.h"
 
+#include <QMarginsF>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 // Non-empty lines with runs of blanks folded: text read back from a PDF keeps the
@@ -25,4 +31,80 @@ inline QStringList woerter(const std::vector<TextLine> &zeilen)
     for (const TextLine &l : zeilen)
         text += QString::fromStdString(l.text) + QLatin1Char('\n');
     return woerter(text);
+}
+
+// pdftotext's output for `pfad` ("-raw" for the text, "-bbox" for the word boxes).
+inline QString pdftotext(const QString &pfad, const QString &art)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {art, pfad, QStringLiteral("-")});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One page as pdftotext -bbox reads it: its size and its words' boxes, in points.
+struct PdfSeite {
+    QSizeF groesse;
+    std::vector<QRectF> woerter;
+};
+
+inline std::vector<PdfSeite> pdfSeiten(const QString &bbox)
+{
+    static const QRegularExpression element(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"|"
+                       "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\""));
+    std::vector<PdfSeite> seiten;
+    for (auto it = element.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            seiten.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (!seiten.empty()) {
+            seiten.back().woerter.push_back(QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                                   QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())));
+        }
+    }
+    return seiten;
+}
+
+inline constexpr double punkteProMm = 72.0 / 25.4;
+
+// What is wrong with a printed sheet: not one page of `papierPt`, or a word closer to
+// an edge than `randMm` (left, top, right, bottom). Empty when it is right.
+inline QString blattFehler(const std::vector<PdfSeite> &seiten, const QSizeF &papierPt, const QMarginsF &randMm)
+{
+    if (seiten.size() != 1)
+        return QStringLiteral("%1 pages").arg(seiten.size());
+    const PdfSeite &s = seiten.front();
+    if (std::abs(s.groesse.width() - papierPt.width()) > 1 || std::abs(s.groesse.height() - papierPt.height()) > 1)
+        return QStringLiteral("page %1 x %2 pt").arg(s.groesse.width()).arg(s.groesse.height());
+    if (s.woerter.empty())
+        return QStringLiteral("no words");
+    const QRectF innen = QRectF(QPointF(0, 0), s.groesse)
+                             .marginsRemoved(randMm * punkteProMm)
+                             .adjusted(-0.01, -0.01, 0.01, 0.01);
+    for (const QRectF &w : s.woerter) {
+        if (!innen.contains(w))
+            return QStringLiteral("word at %1,%2-%3,%4 pt outside %5,%6-%7,%8")
+                .arg(w.left()).arg(w.top()).arg(w.right()).arg(w.bottom())
+                .arg(innen.left()).arg(innen.top()).arg(innen.right()).arg(innen.bottom());
+    }
+    return {};
+}
+
+// The distance from one text line to the next on the page: the font's line spacing
+// times the scale the sheet was printed at.
+inline double zeilenabstand(const PdfSeite &s)
+{
+    std::vector<double> oben;
+    for (const QRectF &w : s.woerter)
+        oben.push_back(w.top());
+    std::sort(oben.begin(), oben.end());
+    double abstand = 0;
+    for (std::size_t i = 1; i < oben.size(); ++i) {
+        const double d = oben[i] - oben[i - 1];
+        if (d > 1 && (abstand == 0 || d < abstand))
+            abstand = d;
+    }
+    return abstand;
 }

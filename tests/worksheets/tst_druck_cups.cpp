@@ -2,6 +2,7 @@
 #include "core/modus.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/pdf_text.h"
+#include "ui/label.h"
 #include "ui/printer.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
@@ -11,9 +12,21 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <csignal>
+#include <functional>
 #include <optional>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
@@ -23,21 +36,6 @@ QString programm(const QString &name)
     QString p = QStandardPaths::findExecutable(name);
     return p.isEmpty() ? QStandardPaths::findExecutable(name, sbin) : p;
 }
-
-std::optional<QString> lauf(const QString &name, const QStringList &argumente)
-{
-    QProcess p;
-    p.start(programm(name), argumente);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString ausfuehren(const QString &name, const QStringList &argumente)
-{
-    return lauf(name, argumente).value_or(QString());
-}
-
 
 // A print scheduler of the test's own: config, spool and socket in a temporary folder,
 // nothing of the machine's printers. Ended with the object, also when a check fails.
@@ -49,18 +47,20 @@ public:
         for (const char *sub : {"etc", "spool", "tmp", "cache", "state", "log"})
             QDir(d).mkpath(QString::fromLatin1(sub));
         m_socket = d + QStringLiteral("/cups.sock");
+        // "anmeldung" wants a user name and password, even from this machine's root.
         schreiben(QStringLiteral("etc/cupsd.conf"),
                   QStringLiteral("Listen %1\nLogLevel warn\nBrowsing Off\nWebInterface No\n"
                                  "PreserveJobFiles Yes\nDefaultAuthType None\n"
                                  "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                 "<Location /printers/anmeldung>\nAuthType Basic\nRequire valid-user\n"
+                                 "Order allow,deny\nAllow all\n</Location>\n"
                                  "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
                                  "</Limit>\n</Policy>\n").arg(m_socket));
         schreiben(QStringLiteral("etc/cups-files.conf"),
                   QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/tmp\n"
                                  "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
                                  "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                                 "Printcap %1/printcap\nFileDevice Yes\n").arg(d));
-        qputenv("CUPS_SERVER", m_socket.toUtf8());
+                                 "Printcap %1/printcap\nFileDevice Yes\nPeerCred Off\n").arg(d));
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(programm(QStringLiteral("cupsd")),
                       {QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/etc/cupsd.conf"),
@@ -70,7 +70,8 @@ public:
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < 10000 && m_cupsd.state() == QProcess::Running) {
-            if (printServiceReachable())
+            if (lauf(QStringLiteral("lpstat"), {QStringLiteral("-r")}).value_or(QString())
+                == QLatin1String("scheduler is running\n"))
                 return true;
             QTest::qWait(50);
         }
@@ -80,13 +81,52 @@ public:
     ~EigenerDruckdienst()
     {
         if (m_cupsd.state() != QProcess::NotRunning) {
+            weiter();
             m_cupsd.terminate();
             if (!m_cupsd.waitForFinished(5000))
                 m_cupsd.kill();
             m_cupsd.waitForFinished(2000);
         }
-        qunsetenv("CUPS_SERVER");
     }
+
+    // A client tool of CUPS run against this scheduler; its output, or nothing if it failed.
+    std::optional<QString> lauf(const QString &name, const QStringList &argumente) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), m_socket);
+        p.setProcessEnvironment(env);
+        // No terminal to ask a password on: a tool must not wait for one.
+        p.setChildProcessModifier([] { ::setsid(); });
+        p.start(programm(name), argumente);
+        if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    bool warteschlange(const QString &name, const QStringList &optionen = {})
+    {
+        return lauf(QStringLiteral("lpadmin"),
+                    QStringList{QStringLiteral("-p"), name, QStringLiteral("-v"),
+                                QStringLiteral("file:///dev/null"), QStringLiteral("-E")}
+                        + optionen).has_value();
+    }
+
+    bool standard(const QString &name) const
+    {
+        return lauf(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}).has_value();
+    }
+
+    // The queue's jobs as lpstat lists them: "completed", "not-completed" or "all".
+    QStringList auftraege(const QString &name, const QString &welche) const
+    {
+        return woerter(lauf(QStringLiteral("lpstat"), {QStringLiteral("-W"), welche, QStringLiteral("-o"), name})
+                           .value_or(QString()));
+    }
+
+    // The scheduler hangs: it takes connections and answers nothing.
+    void anhalten() { ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGSTOP); }
+    void weiter() { ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGCONT); }
 
     QString protokoll()
     {
@@ -95,9 +135,30 @@ public:
         return QString::fromUtf8(m_cupsd.readAll() + f.readAll());
     }
 
+    QString datei(const QString &name) const { return m_dir.filePath(name); }
+    QString server() const { return m_socket; }
     QString spool() const { return m_dir.filePath(QStringLiteral("spool")); }
+    // The documents of the jobs so far, oldest first.
+    QStringList dokumente() const
+    {
+        return QDir(spool()).entryList({QStringLiteral("d*-001")}, QDir::Files, QDir::Name);
+    }
 
-private:
+    // Waits until `anzahl` more jobs of the queue are completed than `fertig` counted,
+    // and gives the documents of jobs that came since `dokumente`.
+    QStringList neueDokumente(const QString &name, int fertig, const QStringList &dokumente, int anzahl) const
+    {
+        QStringList neu;
+        if (!QTest::qWaitFor([&] { return auftraege(name, QStringLiteral("completed")).size() >= fertig + anzahl; },
+                             10000))
+            return neu;
+        for (const QString &d : this->dokumente()) {
+            if (!dokumente.contains(d))
+                neu << QDir(spool()).filePath(d);
+        }
+        return neu;
+    }
+
     void schreiben(const QString &name, const QString &text)
     {
         QFile f(m_dir.filePath(name));
@@ -105,9 +166,213 @@ private:
         f.write(text.toUtf8());
     }
 
+private:
     QTemporaryDir m_dir;
     QString m_socket;
     QProcess m_cupsd;
+};
+
+// A printer of the school's kind that cannot print near the edge: 10 mm left, top and
+// right, 20 mm at the bottom; it takes PDF as it is.
+const char *const randPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "RAND.PPD"
+*Manufacturer: "Uhr"
+*Product: "(Rand)"
+*ModelName: "Uhr Rand"
+*ShortNickName: "Uhr Rand"
+*NickName: "Uhr Rand"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea A4/A4: "28.35 56.7 566.65 813.65"
+*ImageableArea Letter/Letter: "28.35 56.7 583.65 763.65"
+*DefaultPaperDimension: Letter
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/Letter: "612 792"
+)ppd";
+
+// Ticks on the GUI thread and keeps the longest gap between two ticks: how long a
+// child's click on the window would wait at worst.
+class Herzschlag {
+public:
+    Herzschlag()
+    {
+        m_takt.setTimerType(Qt::PreciseTimer);
+        m_takt.setInterval(5);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] {
+            m_laengste = std::max(m_laengste, m_seit.restart());
+        });
+        m_seit.start();
+        m_takt.start();
+    }
+    qint64 laengste() const { return m_laengste; }
+
+private:
+    QTimer m_takt;
+    QElapsedTimer m_seit;
+    qint64 m_laengste = 0;
+};
+
+// A server that takes every connection and never says a word, as a hung scheduler.
+class StummerDienst {
+public:
+    StummerDienst() = default;
+    StummerDienst(const StummerDienst &) = delete;
+    StummerDienst &operator=(const StummerDienst &) = delete;
+    ~StummerDienst()
+    {
+        m_melder.reset();
+        for (int fd : m_offen)
+            ::close(fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool lokal(const QString &pfad)
+    {
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray p = pfad.toUtf8();
+        if (p.size() >= static_cast<qsizetype>(sizeof a.sun_path))
+            return false;
+        std::copy(p.begin(), p.end(), a.sun_path);
+        return lauschen(AF_UNIX, reinterpret_cast<const sockaddr *>(&a), sizeof a);
+    }
+
+    bool tcp()
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return lauschen(AF_INET, reinterpret_cast<const sockaddr *>(&a), sizeof a);
+    }
+
+    quint16 port() const
+    {
+        sockaddr_in a{};
+        socklen_t l = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &l);
+        return ntohs(a.sin_port);
+    }
+    int verbindungen() const { return static_cast<int>(m_offen.size()); }
+
+private:
+    bool lauschen(int familie, const sockaddr *a, socklen_t l)
+    {
+        m_fd = ::socket(familie, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0 || ::bind(m_fd, a, l) != 0 || ::listen(m_fd, 16) != 0)
+            return false;
+        m_melder = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+        QObject::connect(m_melder.get(), &QSocketNotifier::activated, [this] {
+            const int c = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c >= 0)
+                m_offen.push_back(c);
+        });
+        return true;
+    }
+
+    int m_fd = -1;
+    std::vector<int> m_offen;
+    std::unique_ptr<QSocketNotifier> m_melder;
+};
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 freierPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    ::bind(fd, reinterpret_cast<const sockaddr *>(&a), l);
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &l);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+const std::string nichtGedruckt = "Das Arbeitsblatt wurde nicht gedruckt.\n\r";
+
+// The sheet on the screen, printed once through `drucker` as the child does it.
+struct Druck {
+    qint64 klick = 0;      // ms the click on "Ja" took
+    qint64 antwort = -1;   // ms until the child knew, or -1
+    qint64 stockung = 0;   // the GUI thread's longest stall, ms
+    bool wartendGesperrt = false;  // "Drucken" disabled and "Bitte warten …" shown
+    std::optional<MessageBox> meldung;
+};
+
+Druck drucken(Form7 &f, TestKontext &t, SystemPrinter &drucker)
+{
+    Druck d;
+    const std::size_t vorher = t.meldungen.count();
+    // The window's own first paint is no part of the print.
+    QTest::qWait(50);
+    QSignalSpy fertig(&drucker, &Printer::finished);
+    Herzschlag herz;
+    QElapsedTimer uhr;
+    uhr.start();
+    t.meldungen.answer(MessageBox::Answer::Yes);
+    f.Befehl3->click();
+    d.klick = uhr.elapsed();
+    d.wartendGesperrt = !f.Befehl3->isEnabled() && f.wartehinweis->isVisible();
+    // A real event loop: QTest::qWaitFor would sleep between its rounds.
+    if (drucker.pending() ? fertig.wait(10000) : fertig.count() == 1)
+        d.antwort = uhr.elapsed();
+    d.stockung = herz.laengste();
+    if (t.meldungen.count() > vorher + 1)
+        d.meldung = t.meldungen.last();
+    return d;
+}
+
+QString bericht(const Druck &d)
+{
+    return QStringLiteral("click %1 ms, told after %2 ms, longest stall %3 ms, box \"%4\"")
+        .arg(d.klick).arg(d.antwort).arg(d.stockung)
+        .arg(d.meldung ? QString::fromStdString(d.meldung->text) : QStringLiteral("none"));
+}
+
+// The box of a print that went wrong, as the child must see it.
+bool richtigeMeldung(const Druck &d, const std::string &text)
+{
+    return d.meldung && d.meldung->title == "VEK-Uhr: Arbeitsblatt" && d.meldung->text == text
+        && d.meldung->buttons == MessageBox::Buttons::Ok && d.meldung->icon == MessageBox::Icon::Information;
+}
+// The worksheet screen printing through the system's printer, as the program has it.
+struct Arbeitsblatt {
+    explicit Arbeitsblatt(const QByteArray &server, PrintLimits grenzen = {})
+        : drucker(server, grenzen)
+    {
+        f.vomHauptfenster();
+    }
+    Druck drucken() { return ::drucken(f, t, drucker); }
+
+    TestKontext t;
+    SystemRandom zufall;
+    SystemPrinter drucker;
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation}, drucker};
 };
 }  // namespace
 
@@ -116,12 +381,20 @@ class TestDruckCups : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void ohneDruckerSagtEsDasProgrammUndLaeuftWeiter();
+    void druckdienstOhneAntwortHaeltDasProgrammNichtAuf_data();
+    void druckdienstOhneAntwortHaeltDasProgrammNichtAuf();
+    void warteschlangeSagtWasMitDemBlattGeschieht_data();
+    void warteschlangeSagtWasMitDemBlattGeschieht();
+    void haengenderArbeiterWirdZurueckgelassen();
     void jedesDruckenIstEinFertigerAuftragMitDemBlatt();
+    void gedrucktesBlattBleibtImPapier_data();
+    void gedrucktesBlattBleibtImPapier();
 
 private:
-    void drucken(Form7 &f, TestKontext &t);
     std::unique_ptr<EigenerDruckdienst> m_dienst;
+    QTemporaryDir m_dir;
+    int m_terminal = -1;
+    int m_terminalSeite = -1;
 };
 
 void TestDruckCups::initTestCase()
@@ -131,80 +404,245 @@ void TestDruckCups::initTestCase()
               "the print round trip through CUPS is not tested; run scripts/install-deps");
     if (programm(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed; run scripts/install-deps");
+    // A terminal that nobody answers, as behind a program started from one: libcups'
+    // own password prompt would wait there for ever. Run from a shell, the test keeps
+    // the shell's terminal instead.
+    ::setsid();
+    m_terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(m_terminal >= 0 && ::grantpt(m_terminal) == 0 && ::unlockpt(m_terminal) == 0);
+    m_terminalSeite = ::open(::ptsname(m_terminal), O_RDWR);
+    QVERIFY(m_terminalSeite >= 0);
+    // Nothing of this machine's or this user's printer settings.
+    for (const char *name : {"PRINTER", "LPDEST", "CUPS_SERVER"})
+        qunsetenv(name);
+    qputenv("CUPS_SERVERROOT", m_dir.path().toUtf8());
+    qputenv("HOME", m_dir.path().toUtf8());
+
     m_dienst = std::make_unique<EigenerDruckdienst>();
     QVERIFY2(m_dienst->starten(), qPrintable(m_dienst->protokoll()));
+    m_dienst->schreiben(QStringLiteral("rand.ppd"), QString::fromLatin1(randPpd));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("a4"), {QStringLiteral("-o"), QStringLiteral("media-default=iso_a4_210x297mm")}));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("letter"), {QStringLiteral("-o"), QStringLiteral("media-default=na_letter_8.5x11in")}));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("ohnepapier")));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("rand"), {QStringLiteral("-P"), m_dienst->datei(QStringLiteral("rand.ppd"))}));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("angehalten")));
+    QVERIFY(m_dienst->lauf(QStringLiteral("cupsdisable"), {QStringLiteral("angehalten")}));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("abweisend")));
+    QVERIFY(m_dienst->lauf(QStringLiteral("cupsreject"), {QStringLiteral("abweisend")}));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("anmeldung")));
 }
 
 void TestDruckCups::cleanupTestCase()
 {
+    // The terminal stays open until the process ends: closing it would hang up the test.
     m_dienst.reset();
 }
 
-void TestDruckCups::drucken(Form7 &f, TestKontext &t)
+// A hung, missing or unknown print server: the window goes on answering, and within
+// about two seconds the child is told the truth.
+void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf_data()
 {
-    t.meldungen.answer(MessageBox::Answer::Yes);
-    f.Befehl3->click();
+    QTest::addColumn<QString>("welt");
+    QTest::addColumn<QString>("grund");
+    const QString antwortetNicht = QStringLiteral("Der Drucker antwortet nicht.");
+    const QString keiner = QStringLiteral("Es ist kein Drucker eingerichtet.");
+    QTest::newRow("silent server on a unix socket") << "stumm-unix" << antwortetNicht;
+    QTest::newRow("silent server on 127.0.0.1") << "stumm-tcp" << antwortetNicht;
+    QTest::newRow("scheduler stopped with its queue") << "angehalten" << antwortetNicht;
+    QTest::newRow("server name that does not resolve") << "unbekannt" << antwortetNicht;
+    QTest::newRow("no socket where the server should be") << "niemand-unix" << keiner;
+    QTest::newRow("nothing listens on 127.0.0.1") << "niemand-tcp" << keiner;
+    QTest::newRow("scheduler without a default printer") << "ohne-standard" << keiner;
 }
 
-// With a scheduler but no printer the child must be told, and nothing may hang.
-void TestDruckCups::ohneDruckerSagtEsDasProgrammUndLaeuftWeiter()
+void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
 {
-    TestKontext t;
-    SystemRandom zufall;
-    QtPrinter drucker;
-    Kontext k{t.m, zufall, t.meldungen, t.navigation};
-    Form7 f(k, drucker);
-    f.vomHauptfenster();
-    QElapsedTimer uhr;
-    uhr.start();
-    drucken(f, t);
-    QVERIFY(uhr.elapsed() < 3000);
-    QCOMPARE(t.meldungen.count(), std::size_t(2));
-    QCOMPARE(t.meldungen.last().text, std::string("Das Arbeitsblatt wurde nicht gedruckt.\n\r"
-                                                  "Es ist kein Drucker eingerichtet."));
+    QFETCH(QString, welt);
+    QFETCH(QString, grund);
+    QTemporaryDir ort;
+    StummerDienst stumm;
+    EigenerDruckdienst leer;
+    QByteArray server;
+    if (welt == QLatin1String("stumm-unix")) {
+        server = ort.filePath(QStringLiteral("stumm.sock")).toUtf8();
+        QVERIFY(stumm.lokal(QString::fromUtf8(server)));
+    } else if (welt == QLatin1String("stumm-tcp")) {
+        QVERIFY(stumm.tcp());
+        server = "127.0.0.1:" + QByteArray::number(stumm.port());
+    } else if (welt == QLatin1String("angehalten")) {
+        QVERIFY(m_dienst->standard(QStringLiteral("a4")));
+        server = m_dienst->server().toUtf8();
+        m_dienst->anhalten();
+    } else if (welt == QLatin1String("unbekannt")) {
+        server = "drucker.uhr-test.invalid";
+    } else if (welt == QLatin1String("niemand-unix")) {
+        server = ort.filePath(QStringLiteral("fehlt.sock")).toUtf8();
+    } else if (welt == QLatin1String("niemand-tcp")) {
+        server = "127.0.0.1:" + QByteArray::number(freierPort());
+    } else {
+        QVERIFY(leer.starten());
+        server = leer.server().toUtf8();
+    }
+    const QStringList dokumenteVorher = m_dienst->dokumente();
+
+    Arbeitsblatt a(server);
+    const Form7 &f = a.f;
+    const auto bildschirm = f.flaeche->lines();
+    const Druck d = a.drucken();
+    if (welt == QLatin1String("angehalten"))
+        m_dienst->weiter();
+    qInfo("%s", qPrintable(bericht(d)));
+    QVERIFY2(d.klick < 100, qPrintable(bericht(d)));
+    QVERIFY(d.wartendGesperrt);
+    QVERIFY2(d.antwort >= 0 && d.antwort < 2500, qPrintable(bericht(d)));
+    QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
+    QVERIFY2(richtigeMeldung(d, nichtGedruckt + grund.toStdString()), qPrintable(bericht(d)));
+    if (welt.startsWith(QLatin1String("stumm")))
+        QVERIFY(stumm.verbindungen() >= 1);
+    // The program goes on with the sheet, and can print again.
     QVERIFY(f.isVisible());
+    QVERIFY(f.Befehl3->isEnabled());
+    QVERIFY(!f.wartehinweis->isVisible());
+    QCOMPARE(f.flaeche->lines(), bildschirm);
+
+    if (welt == QLatin1String("angehalten")) {
+        // "Does not answer" is never followed by a print once the scheduler wakes up.
+        QTest::qWait(1500);
+        QCOMPARE(m_dienst->dokumente(), dokumenteVorher);
+        QCOMPARE(m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("not-completed")), QStringList());
+    }
 }
 
-// Every "Ja" must reach the printer as one finished job that carries the sheet.
+// A queue that is stopped, rejects jobs or wants a login: the child learns which.
+void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht_data()
+{
+    QTest::addColumn<QString>("warteschlange");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("auftraege");  // jobs the queue holds afterwards
+    QTest::newRow("stopped queue")
+        << "angehalten"
+        << "Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
+           "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft." << 1;
+    QTest::newRow("queue that rejects jobs")
+        << "abweisend" << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
+                          "Der Drucker nimmt gerade keine Aufträge an." << 0;
+    QTest::newRow("queue that wants a login")
+        << "anmeldung" << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
+                          "Der Drucker verlangt eine Anmeldung." << 0;
+}
+
+void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht()
+{
+    QFETCH(QString, warteschlange);
+    QFETCH(QString, meldung);
+    QFETCH(int, auftraege);
+    QVERIFY(m_dienst->standard(warteschlange));
+
+    Arbeitsblatt a(m_dienst->server().toUtf8());
+    const Druck d = a.drucken();
+    qInfo("%s", qPrintable(bericht(d)));
+    QVERIFY2(d.antwort >= 0 && d.antwort < 2000, qPrintable(bericht(d)));
+    QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
+    QVERIFY2(richtigeMeldung(d, meldung.toStdString()), qPrintable(bericht(d)));
+    QCOMPARE(a.t.meldungen.count(), std::size_t(2));
+    // No login dialog of anyone else's, and no other window.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || w == &a.f, qPrintable(w->metaObject()->className()));
+    QCOMPARE(m_dienst->auftraege(warteschlange, QStringLiteral("not-completed")).size(), auftraege);
+    QVERIFY(a.f.isVisible());
+    QVERIFY(a.f.Befehl3->isEnabled());
+}
+
+// Where libcups cannot be interrupted, the program stops waiting at its own limit and
+// leaves the worker behind: it can print again, and may end while the worker hangs.
+void TestDruckCups::haengenderArbeiterWirdZurueckgelassen()
+{
+    StummerDienst stumm;
+    QVERIFY(stumm.tcp());
+    const QByteArray server = "127.0.0.1:" + QByteArray::number(stumm.port());
+    auto a = std::make_unique<Arbeitsblatt>(server, PrintLimits{20000, 1000});
+    for (int mal = 1; mal <= 2; ++mal) {
+        const Druck d = a->drucken();
+        qInfo("%s", qPrintable(bericht(d)));
+        QVERIFY2(d.antwort >= 900 && d.antwort < 1500, qPrintable(bericht(d)));
+        QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
+        QVERIFY(richtigeMeldung(d, nichtGedruckt + "Der Drucker antwortet nicht."));
+    }
+    QCOMPARE(stumm.verbindungen(), 2);
+    // A third print still on its way when the screen and the printer go.
+    a->t.meldungen.answer(MessageBox::Answer::Yes);
+    a->f.Befehl3->click();
+    QTRY_COMPARE(stumm.verbindungen(), 3);
+    a.reset();
+    QTest::qWait(100);
+}
+
+// Every "Ja" must reach the printer as one finished job that carries the sheet, and the
+// child gets no box for it.
 void TestDruckCups::jedesDruckenIstEinFertigerAuftragMitDemBlatt()
 {
-    QVERIFY(lauf(QStringLiteral("lpadmin"),
-                 {QStringLiteral("-p"), QStringLiteral("uhrtest"), QStringLiteral("-v"),
-                  QStringLiteral("file:///dev/null"), QStringLiteral("-E")}));
-    QVERIFY(lauf(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("uhrtest")}));
+    QVERIFY(m_dienst->standard(QStringLiteral("a4")));
+    const int vorher = m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("completed")).size();
+    const QStringList dokumenteVorher = m_dienst->dokumente();
 
-    TestKontext t;
-    SystemRandom zufall;
-    QtPrinter drucker;
-    Kontext k{t.m, zufall, t.meldungen, t.navigation};
-    Form7 f(k, drucker);
-    f.vomHauptfenster();
-    f.Befehl4->click();
-    drucken(f, t);
-    drucken(f, t);
-    QCOMPARE(t.meldungen.count(), std::size_t(2));  // the two questions, no failure
-
-    QStringList fertig;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 10000) {
-        fertig = woerter(ausfuehren(QStringLiteral("lpstat"),
-                                    {QStringLiteral("-W"), QStringLiteral("completed"),
-                                     QStringLiteral("-o"), QStringLiteral("uhrtest")}));
-        if (fertig.size() >= 2)
-            break;
-        QTest::qWait(100);
+    Arbeitsblatt a(m_dienst->server().toUtf8());
+    a.f.Befehl4->click();
+    for (int mal = 0; mal < 2; ++mal) {
+        const Druck d = a.drucken();
+        qInfo("%s", qPrintable(bericht(d)));
+        QVERIFY2(d.antwort >= 0 && !d.meldung, qPrintable(bericht(d)));
+        QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
     }
-    QVERIFY2(fertig.size() == 2, qPrintable(fertig.join(QLatin1Char('\n')) + m_dienst->protokoll()));
+    QCOMPARE(a.t.meldungen.count(), std::size_t(2));  // the two questions, nothing else
 
-    const QStringList erwartet = woerter(druckblatt(t.m).lines);
-    for (const QString &auftrag : {QStringLiteral("d00001-001"), QStringLiteral("d00002-001")}) {
-        const QString pfad = QDir(m_dienst->spool()).filePath(auftrag);
-        QVERIFY2(QFile::exists(pfad), qPrintable(auftrag));
-        QCOMPARE(woerter(ausfuehren(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-raw"), pfad, QStringLiteral("-")})),
-                 erwartet);
-    }
+    const QStringList neu = m_dienst->neueDokumente(QStringLiteral("a4"), vorher, dokumenteVorher, 2);
+    QCOMPARE(neu.size(), 2);
+    const QStringList erwartet = woerter(druckblatt(a.t.m).lines);
+    for (const QString &pfad : neu)
+        QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), erwartet);
+}
+
+// Through the scheduler, on the queue's own paper: one page, every word at least 5 mm
+// inside it, and inside what the printer says it cannot print on.
+void TestDruckCups::gedrucktesBlattBleibtImPapier_data()
+{
+    QTest::addColumn<QString>("warteschlange");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QPageSize::PageSizeId>("papier");
+    QTest::addColumn<QMarginsF>("rand");  // mm
+    const QMarginsF fuenf(5, 5, 5, 5);
+    QTest::newRow("sheet 1 on a raw A4 queue") << "a4" << modus::blatt1 << QPageSize::A4 << fuenf;
+    QTest::newRow("sheet 2 on a raw A4 queue") << "a4" << modus::blatt2 << QPageSize::A4 << fuenf;
+    QTest::newRow("sheet 1 on a raw Letter queue") << "letter" << modus::blatt1 << QPageSize::Letter << fuenf;
+    QTest::newRow("sheet 2 on a raw Letter queue") << "letter" << modus::blatt2 << QPageSize::Letter << fuenf;
+    QTest::newRow("sheet 2 on a raw queue naming no paper (C locale)")
+        << "ohnepapier" << modus::blatt2 << QPageSize::A4 << fuenf;
+    QTest::newRow("sheet 2 on Letter with 10 and 20 mm margins")
+        << "rand" << modus::blatt2 << QPageSize::Letter << QMarginsF(10, 10, 10, 20);
+}
+
+void TestDruckCups::gedrucktesBlattBleibtImPapier()
+{
+    QFETCH(QString, warteschlange);
+    QFETCH(int, modus);
+    QFETCH(QPageSize::PageSizeId, papier);
+    QFETCH(QMarginsF, rand);
+    QVERIFY(m_dienst->standard(warteschlange));
+    const int vorher = m_dienst->auftraege(warteschlange, QStringLiteral("completed")).size();
+    const QStringList dokumenteVorher = m_dienst->dokumente();
+
+    Arbeitsblatt a(m_dienst->server().toUtf8());
+    if (modus == modus::blatt2)
+        a.f.Befehl4->click();
+    const Druck d = a.drucken();
+    QVERIFY2(d.antwort >= 0 && !d.meldung, qPrintable(bericht(d)));
+    const QStringList neu = m_dienst->neueDokumente(warteschlange, vorher, dokumenteVorher, 1);
+    QCOMPARE(neu.size(), 1);
+    const QString pfad = neu.front();
+    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(a.t.m).lines));
+    const QString fehler = blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
+                                       QPageSize(papier).size(QPageSize::Point), rand);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 }
 
 QTEST_MAIN(TestDruckCups)

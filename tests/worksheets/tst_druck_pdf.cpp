@@ -6,8 +6,10 @@
 #include "ui/printer.h"
 #include "worksheets/blatt.h"
 
-#include <QProcess>
-#include <QRegularExpression>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,31 +22,43 @@ public:
     void textLine(int, const std::string &) override {}
 };
 
-QString ausfuehren(const QString &programm, const QStringList &argumente)
+// The sheet with the numbers of BlattWerte, as the screen left it.
+PrintDocument blatt(Modul1 &m, int welches)
 {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    m.modus = welches;
+    ScriptedRandom z;
+    BlattWerte().skript(z, welches != modus::blatt2);
+    Nirgends schirm;
+    blattzeigen(m, z, schirm);
+    return druckblatt(m);
 }
 
+QSizeF punkte(QPageSize::PageSizeId papier)
+{
+    return QPageSize(papier).size(QPageSize::Point);
+}
 
-struct Gedruckt {
-    QString text;
-    QString rahmen;  // pdftotext -bbox
-};
+// The line spacing of the document's font at its own size, in points.
+double vollerZeilenabstand(const PrintDocument &d)
+{
+    QFont f(d.fontName);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(d.points);
+    QPdfWriter geraet(QStringLiteral("/dev/null"));
+    return QFontMetricsF(f, &geraet).lineSpacing() * 72.0 / geraet.resolution();
+}
 }  // namespace
 
 class TestDruckPdf : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void gedrucktesBlattPasstAufsPapierUndTraegtDieZeilen_data();
-    void gedrucktesBlattPasstAufsPapierUndTraegtDieZeilen();
+    void blattBleibtImPapierAufEinerSeite_data();
+    void blattBleibtImPapierAufEinerSeite();
+    void pdfDateiIstDieSeiteDesDruckers();
 
 private:
-    Gedruckt drucken(Modul1 &m, QPageSize::PageSizeId papier, const QString &name);
+    QString schreiben(const QByteArray &pdf, const QString &name);
     QTemporaryDir m_dir;
 };
 
@@ -55,67 +69,104 @@ void TestDruckPdf::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-Gedruckt TestDruckPdf::drucken(Modul1 &m, QPageSize::PageSizeId papier, const QString &name)
+QString TestDruckPdf::schreiben(const QByteArray &pdf, const QString &name)
 {
     const QString pfad = m_dir.filePath(name);
-    PdfFilePrinter drucker(pfad, papier);
-    if (blattdrucken(m, drucker) != PrintResult::Printed)
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
         return {};
-    return {ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pfad, QStringLiteral("-")}),
-            ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pfad, QStringLiteral("-")})};
+    return pfad;
 }
 
-// A cut-off line or lost text on paper is a spoilt worksheet; two prints must agree.
-void TestDruckPdf::gedrucktesBlattPasstAufsPapierUndTraegtDieZeilen_data()
+// Printers cannot print at the paper's edge, and a line on a second sheet of paper
+// spoils the worksheet; the print is the sheet of the screen, at 20 pt where it fits.
+void TestDruckPdf::blattBleibtImPapierAufEinerSeite_data()
 {
     QTest::addColumn<int>("modus");
     QTest::addColumn<QPageSize::PageSizeId>("papier");
-    QTest::newRow("sheet 1 on A4") << modus::blatt1 << QPageSize::A4;
-    QTest::newRow("sheet 2 on A4") << modus::blatt2 << QPageSize::A4;
-    QTest::newRow("sheet 1 on Letter") << modus::blatt1 << QPageSize::Letter;
-    QTest::newRow("sheet 2 on Letter") << modus::blatt2 << QPageSize::Letter;
+    QTest::addColumn<QMarginsF>("druckerrand");  // mm, as a printer reports it
+    QTest::addColumn<bool>("passt");              // fits at full size
+    const QMarginsF keiner;
+    const QMarginsF breit(10, 10, 10, 20);
+    QTest::newRow("sheet 1 on A4, no margins reported") << modus::blatt1 << QPageSize::A4 << keiner << true;
+    QTest::newRow("sheet 2 on A4, no margins reported") << modus::blatt2 << QPageSize::A4 << keiner << true;
+    QTest::newRow("sheet 1 on Letter, no margins reported") << modus::blatt1 << QPageSize::Letter << keiner << true;
+    QTest::newRow("sheet 2 on Letter, no margins reported") << modus::blatt2 << QPageSize::Letter << keiner << false;
+    QTest::newRow("sheet 1 on A4, wide margins") << modus::blatt1 << QPageSize::A4 << breit << false;
+    QTest::newRow("sheet 2 on A4, wide margins") << modus::blatt2 << QPageSize::A4 << breit << false;
+    QTest::newRow("sheet 2 on Letter, wide margins") << modus::blatt2 << QPageSize::Letter << breit << false;
+    QTest::newRow("sheet 2 on A4, 4 mm reported") << modus::blatt2 << QPageSize::A4 << QMarginsF(4, 4, 4, 4) << true;
 }
 
-void TestDruckPdf::gedrucktesBlattPasstAufsPapierUndTraegtDieZeilen()
+void TestDruckPdf::blattBleibtImPapierAufEinerSeite()
 {
     QFETCH(int, modus);
     QFETCH(QPageSize::PageSizeId, papier);
+    QFETCH(QMarginsF, druckerrand);
+    QFETCH(bool, passt);
     Modul1 m;
-    m.modus = modus;
-    ScriptedRandom z;
-    BlattWerte().skript(z, modus != modus::blatt2);
-    Nirgends schirm;
-    blattzeigen(m, z, schirm);
+    const PrintDocument d = blatt(m, modus);
+    const PageSetup seite{QPageSize(papier), druckerrand};
 
-    const Gedruckt erster = drucken(m, papier, QStringLiteral("erster.pdf"));
-    const Gedruckt zweiter = drucken(m, papier, QStringLiteral("zweiter.pdf"));
-    QVERIFY(!erster.text.isEmpty());
-    QCOMPARE(woerter(erster.text), woerter(druckblatt(m).lines));
-    QCOMPARE(zweiter.text, erster.text);
-    // The head carries the creation time; the pages must agree to the word.
-    const auto seiten = [](const QString &rahmen) { return rahmen.mid(rahmen.indexOf(QStringLiteral("<doc>"))); };
-    QVERIFY(erster.rahmen.contains(QStringLiteral("<doc>")));
-    QCOMPARE(seiten(zweiter.rahmen), seiten(erster.rahmen));
+    const QString pfad = schreiben(pdfOf(d, seite), QStringLiteral("blatt.pdf"));
+    QVERIFY(!pfad.isEmpty());
+    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(d.lines));
+    const std::vector<PdfSeite> seiten = pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox")));
+    const QMarginsF rand(std::max(5.0, druckerrand.left()), std::max(5.0, druckerrand.top()),
+                         std::max(5.0, druckerrand.right()), std::max(5.0, druckerrand.bottom()));
+    const QString fehler = blattFehler(seiten, punkte(papier), rand);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 
-    const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
-    const QRegularExpression wort(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
-    const auto s = seite.match(erster.rahmen);
-    QVERIFY(s.hasMatch());
-    const double breite = s.captured(1).toDouble();
-    const double hoehe = s.captured(2).toDouble();
-    double rechts = 0;
-    int anzahl = 0;
-    for (auto it = wort.globalMatch(erster.rahmen); it.hasNext();) {
-        const auto w = it.next();
-        rechts = std::max(rechts, w.captured(3).toDouble());
-        QVERIFY(w.captured(4).toDouble() <= hoehe);
-        ++anzahl;
+    // Full size where the sheet fits; otherwise shrunk just until it meets the margins.
+    const PdfSeite &s = seiten.front();
+    const double voll = vollerZeilenabstand(d);
+    const double abstand = zeilenabstand(s);
+    if (passt) {
+        QVERIFY2(std::abs(abstand - voll) < 0.01 * voll, qPrintable(QStringLiteral("%1 pt, %2 at full size").arg(abstand).arg(voll)));
+    } else {
+        QVERIFY2(abstand < 0.995 * voll, qPrintable(QString::number(abstand)));
+        double rechts = 0;
+        double unten = 0;
+        for (const QRectF &w : s.woerter) {
+            rechts = std::max(rechts, w.right());
+            unten = std::max(unten, w.bottom());
+        }
+        const QSizeF platz = QRectF(QPointF(), s.groesse).marginsRemoved(rand * punkteProMm).size();
+        const double breite = rechts - rand.left() * punkteProMm;
+        const double hoehe = unten - rand.top() * punkteProMm;
+        QVERIFY2(breite > 0.97 * platz.width() || hoehe > 0.97 * platz.height(),
+                 qPrintable(QStringLiteral("sheet %1 x %2 pt in %3 x %4").arg(breite).arg(hoehe)
+                                .arg(platz.width()).arg(platz.height())));
     }
-    QVERIFY(anzahl > 100);
-    QVERIFY2(rechts <= breite, qPrintable(QStringLiteral("line ends at %1 pt, page is %2 pt")
-                                              .arg(rechts).arg(breite)));
-    // 20 pt as asked: the sheet is not shrunk where it fits.
-    QVERIFY2(rechts > 0.85 * breite, qPrintable(QString::number(rechts)));
+
+    // Each print of a sheet is the same page.
+    const QString zweiter = schreiben(pdfOf(d, seite), QStringLiteral("zweiter.pdf"));
+    QCOMPARE(pdftotext(zweiter, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1),
+             pdftotext(pfad, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1));
+}
+
+// A PDF file of the sheet must be the page the printer would get.
+void TestDruckPdf::pdfDateiIstDieSeiteDesDruckers()
+{
+    Modul1 m;
+    const PrintDocument d = blatt(m, modus::blatt2);
+    const QString datei = m_dir.filePath(QStringLiteral("datei.pdf"));
+    PdfFilePrinter drucker(datei, QPageSize::Letter);
+    QSignalSpy fertig(&drucker, &Printer::finished);
+    drucker.print(d);
+    QCOMPARE(fertig.count(), 1);
+    QCOMPARE(fertig.at(0).at(0).value<PrintResult>(), PrintResult::Printed);
+    const QString seite = schreiben(pdfOf(d, {QPageSize(QPageSize::Letter), {}}), QStringLiteral("seite.pdf"));
+    const QString text = pdftotext(datei, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1);
+    QVERIFY(text.contains(QStringLiteral("<word")));
+    QCOMPARE(text, pdftotext(seite, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1));
+
+    // A folder that cannot be written is no print.
+    PdfFilePrinter nirgends(m_dir.filePath(QStringLiteral("fehlt/datei.pdf")), QPageSize::A4);
+    QSignalSpy nichts(&nirgends, &Printer::finished);
+    nirgends.print(d);
+    QCOMPARE(nichts.count(), 1);
+    QCOMPARE(nichts.at(0).at(0).value<PrintResult>(), PrintResult::Failed);
 }
 
 QTEST_MAIN(TestDruckPdf)

@@ -3,6 +3,7 @@
 #include "tests/support/recording_printer.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
+#include "ui/label.h"
 #include "ui/text_surface.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
@@ -27,6 +28,7 @@ private slots:
     void zweimalDruckenGibtZweiGleicheBlaetter();
     void misslungenerDruckWirdDemKindGesagt_data();
     void misslungenerDruckWirdDemKindGesagt();
+    void waehrendDesDruckensIstDruckenGesperrt();
     void abbruchFuehrtZurueckUndSetztModusNull();
 
 private:
@@ -203,33 +205,87 @@ void TestForm7::zweimalDruckenGibtZweiGleicheBlaetter()
     QCOMPARE(t->m.modus, modus::blatt2);
 }
 
-// A print that silently fails leaves the teacher waiting at the printer.
+// A print that silently fails leaves the teacher waiting at the printer; one the queue
+// took needs no word.
 void TestForm7::misslungenerDruckWirdDemKindGesagt_data()
 {
     QTest::addColumn<PrintResult>("ergebnis");
-    QTest::addColumn<QString>("grund");
-    QTest::newRow("no printer") << PrintResult::NoPrinter << "Es ist kein Drucker eingerichtet.";
-    QTest::newRow("printer failed") << PrintResult::Failed
-                                    << "Der Drucker hat das Blatt nicht angenommen.";
+    QTest::addColumn<QString>("meldung");  // empty: no box
+    const QString nicht = QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\r");
+    QTest::newRow("printed") << PrintResult::Printed << QString();
+    QTest::newRow("no printer") << PrintResult::NoPrinter << nicht + "Es ist kein Drucker eingerichtet.";
+    QTest::newRow("no answer") << PrintResult::NoAnswer << nicht + "Der Drucker antwortet nicht.";
+    QTest::newRow("not accepting") << PrintResult::NotAccepting
+                                   << nicht + "Der Drucker nimmt gerade keine Aufträge an.";
+    QTest::newRow("login needed") << PrintResult::LoginNeeded << nicht + "Der Drucker verlangt eine Anmeldung.";
+    QTest::newRow("printer failed") << PrintResult::Failed << nicht + "Der Drucker hat das Blatt nicht angenommen.";
+    QTest::newRow("printer stopped")
+        << PrintResult::PrinterStopped
+        << QStringLiteral("Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
+                          "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
 }
 
 void TestForm7::misslungenerDruckWirdDemKindGesagt()
 {
     QFETCH(PrintResult, ergebnis);
-    QFETCH(QString, grund);
+    QFETCH(QString, meldung);
     neuesBlatt(nullptr, true);
     const auto bildschirm = f->flaeche->lines();
     drucker->result = ergebnis;
     t->meldungen.answer(MessageBox::Answer::Yes);
     f->Befehl3->click();
-    QCOMPARE(t->meldungen.count(), std::size_t(2));
-    const MessageBox &m = t->meldungen.last();
-    QCOMPARE(m.title, std::string("VEK-Uhr: Arbeitsblatt"));
-    QCOMPARE(QString::fromStdString(m.text),
-             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\r") + grund);
-    QCOMPARE(m.buttons, MessageBox::Buttons::Ok);
-    QCOMPARE(m.icon, MessageBox::Icon::Information);
+    QCOMPARE(t->meldungen.count(), std::size_t(meldung.isEmpty() ? 1 : 2));
+    if (!meldung.isEmpty()) {
+        const MessageBox &m = t->meldungen.last();
+        QCOMPARE(m.title, std::string("VEK-Uhr: Arbeitsblatt"));
+        QCOMPARE(QString::fromStdString(m.text), meldung);
+        QCOMPARE(m.buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(m.icon, MessageBox::Icon::Information);
+    }
     QCOMPARE(f->flaeche->lines(), bildschirm);
+    QVERIFY(f->isVisible());
+    QVERIFY(f->Befehl3->isEnabled());
+    QVERIFY(!f->wartehinweis->isVisible());
+}
+
+// A second "Drucken" while the printer is still being asked would print twice; the
+// note that it waits must not cover the sheet or move a button.
+void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
+{
+    neuesBlatt(nullptr, true);
+    const auto bildschirm = f->flaeche->lines();
+    std::vector<QRect> knoepfe;
+    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4})
+        knoepfe.push_back(k->geometry());
+    drucker->answerLater = true;
+    f->Befehl3->setFocus();
+    t->meldungen.answer(MessageBox::Answer::Yes);
+    f->Befehl3->click();
+    QCOMPARE(drucker->waiting(), std::size_t(1));
+    QVERIFY(!f->Befehl3->isEnabled());
+    QVERIFY(f->wartehinweis->isVisible());
+    QCOMPARE(f->wartehinweis->text(), QStringLiteral("Bitte warten …"));
+    const QRect hinweis = f->wartehinweis->geometry();
+    const QFontMetrics fm(f->wartehinweis->font());
+    QVERIFY(hinweis.width() >= fm.horizontalAdvance(f->wartehinweis->text()));
+    QVERIFY(hinweis.height() >= fm.height());
+    QVERIFY(hinweis.top() >= f->Befehl3->geometry().bottom());
+    QVERIFY2(hinweis.right() < f->flaeche->textPosition(1).x(), "covers the sheet");
+    f->Befehl3->click();
+    QCOMPARE(t->meldungen.count(), std::size_t(1));
+    QCOMPARE(drucker->waiting(), std::size_t(1));
+
+    drucker->result = PrintResult::NoAnswer;
+    drucker->answer();
+    QVERIFY(f->Befehl3->isEnabled());
+    QVERIFY(!f->wartehinweis->isVisible());
+    QCOMPARE(f->focusWidget(), f->Befehl3);
+    QCOMPARE(t->meldungen.count(), std::size_t(2));
+    QCOMPARE(f->flaeche->lines(), bildschirm);
+    std::vector<QRect> nachher;
+    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4})
+        nachher.push_back(k->geometry());
+    QCOMPARE(nachher, knoepfe);
 }
 
 // "Abbruch" must hand back to the main window with no activity left on.

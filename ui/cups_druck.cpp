@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "ui/cups_druck.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QTimerEvent>
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+#include <thread>
+
+#include <cups/cups.h>
+#include <langinfo.h>
+
+namespace {
+
+using Clock = CupsJob::Clock;
+using std::chrono::milliseconds;
+
+// Long enough for a scheduler that answers to take back a job it was just given.
+constexpr milliseconds cancelLimit{300};
+
+// libcups asks on the terminal by default; a child at the desktop has no login to give.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
+int msUntil(Clock::time_point t)
+{
+    const auto ms = std::chrono::duration_cast<milliseconds>(t - Clock::now()).count();
+    return static_cast<int>(std::clamp<std::int64_t>(ms, 0, 60000));
+}
+
+bool ok(ipp_status_t status)
+{
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+// The paper of the user's locale, for a queue that names none.
+QPageSize localePaper()
+{
+    const auto word = [](nl_item item) {
+        return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(nl_langinfo(item)));
+    };
+    const unsigned height = word(_NL_PAPER_HEIGHT);
+    const unsigned width = word(_NL_PAPER_WIDTH);
+    return width == 216 && height == 279 ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
+}
+
+int integer(ipp_t *collection, const char *name)
+{
+    ipp_attribute_t *a = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return a ? ippGetInteger(a, 0) : -1;
+}
+
+// The smallest of a "...-supported" list, or -1.
+int smallest(ipp_t *response, const char *name)
+{
+    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_INTEGER);
+    if (!a)
+        return -1;
+    int m = ippGetInteger(a, 0);
+    for (int i = 1; i < ippGetCount(a); ++i)
+        m = std::min(m, ippGetInteger(a, i));
+    return m;
+}
+
+// The queue's default paper and the margins it cannot print on. IPP gives lengths in
+// hundredths of a millimetre. No paper named: an invalid size.
+PageSetup pageOf(ipp_t *response)
+{
+    int width = 0;
+    int length = 0;
+    int margin[4] = {-1, -1, -1, -1};  // left, top, right, bottom
+    const char *const names[4] = {"media-left-margin", "media-top-margin", "media-right-margin",
+                                  "media-bottom-margin"};
+    if (ipp_attribute_t *col = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t *media = ippGetCollection(col, 0);
+        if (ipp_attribute_t *size = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+            width = std::max(0, integer(ippGetCollection(size, 0), "x-dimension"));
+            length = std::max(0, integer(ippGetCollection(size, 0), "y-dimension"));
+        }
+        for (int i = 0; i < 4; ++i)
+            margin[i] = integer(media, names[i]);
+    }
+    if (width == 0 || length == 0) {
+        if (ipp_attribute_t *a = ippFindAttribute(response, "media-default", IPP_TAG_ZERO)) {
+            const char *keyword = ippGetString(a, 0, nullptr);
+            pwg_media_t *media = keyword ? pwgMediaForPWG(keyword) : nullptr;
+            if (!media && keyword)
+                media = pwgMediaForPPD(keyword);
+            if (media) {
+                width = media->width;
+                length = media->length;
+            }
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (margin[i] < 0)
+            margin[i] = smallest(response, (std::string(names[i]) + "-supported").c_str());
+    }
+
+    PageSetup page;
+    page.paper = width > 0 && length > 0
+        ? QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
+                    QPageSize::FuzzyMatch)
+        : QPageSize();
+    const auto mm = [](int hundredths) { return std::max(0, hundredths) / 100.0; };
+    page.printerMarginsMm = QMarginsF(mm(margin[0]), mm(margin[1]), mm(margin[2]), mm(margin[3]));
+    return page;
+}
+
+// Talks to the print server for one job, on the worker thread. Every wait inside
+// libcups is cut off at the deadline, or as soon as the program stops waiting.
+class Worker {
+public:
+    explicit Worker(std::shared_ptr<CupsJob> job)
+        : m_job(std::move(job))
+        , m_deadline(m_job->deadline)
+    {
+    }
+    ~Worker()
+    {
+        close();
+        httpAddrFreeList(m_addresses);
+    }
+    Worker(const Worker &) = delete;
+    Worker &operator=(const Worker &) = delete;
+
+    PrintResult run();
+
+private:
+    static int keepWaiting(http_t *, void *self);
+    std::optional<PrintResult> connect();
+    std::optional<PrintResult> lookUpQueue();
+    PrintResult handOver();
+    PrintResult failure() const;
+    PrintResult cancelled(PrintResult result);
+    void close();
+
+    std::shared_ptr<CupsJob> m_job;
+    Clock::time_point m_deadline;
+    bool m_cancelling = false;
+    bool m_timedOut = false;
+    http_addrlist_t *m_addresses = nullptr;
+    http_t *m_http = nullptr;
+    std::string m_queue;
+    bool m_stopped = false;
+    int m_jobId = 0;
+};
+
+int Worker::keepWaiting(http_t *, void *self)
+{
+    auto *w = static_cast<Worker *>(self);
+    if (Clock::now() < w->m_deadline && (w->m_cancelling || !w->m_job->abandoned()))
+        return 1;
+    w->m_timedOut = true;
+    return 0;
+}
+
+void Worker::close()
+{
+    if (m_http)
+        httpClose(m_http);
+    m_http = nullptr;
+}
+
+PrintResult Worker::failure() const
+{
+    if (m_timedOut || !m_http || httpGetStatus(m_http) == HTTP_STATUS_ERROR)
+        return PrintResult::NoAnswer;
+    switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return PrintResult::LoginNeeded;
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return PrintResult::NotAccepting;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return PrintResult::NoPrinter;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return PrintResult::NoAnswer;
+    default:
+        return PrintResult::Failed;
+    }
+}
+
+std::optional<PrintResult> Worker::connect()
+{
+    const char *server = cupsServer();
+    const int port = ippPort();
+    // A name lookup cannot be cut off; the program stops waiting for it at its own limit.
+    m_addresses = httpAddrGetList(server, AF_UNSPEC, std::to_string(port).c_str());
+    if (m_job->abandoned() || !m_addresses)
+        return PrintResult::NoAnswer;
+    const bool local = httpAddrLocalhost(&m_addresses->addr);
+    m_http = httpConnect2(server, port, m_addresses, AF_UNSPEC, cupsEncryption(), 1,
+                          msUntil(m_deadline), nullptr);
+    if (!m_http) {
+        // Turned away at once on this machine (libcups keeps no reason): nothing
+        // listens here, there is no print service.
+        const bool turnedAway = Clock::now() + milliseconds(50) < m_deadline;
+        return local && turnedAway ? PrintResult::NoPrinter : PrintResult::NoAnswer;
+    }
+    httpSetTimeout(m_http, 0.1, keepWaiting, this);
+    return std::nullopt;
+}
+
+std::optional<PrintResult> Worker::lookUpQueue()
+{
+    const char *name = cupsGetDefault2(m_http);
+    if (!name)
+        return failure();
+    m_queue = name;
+
+    static const char *const asked[] = {
+        "printer-state", "printer-is-accepting-jobs", "media-default", "media-col-default",
+        "media-left-margin-supported", "media-top-margin-supported",
+        "media-right-margin-supported", "media-bottom-margin-supported"};
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", m_queue.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(asked)), nullptr, asked);
+    ipp_t *response = cupsDoRequest(m_http, request, ("/printers/" + m_queue).c_str());
+    if (!response || !ok(cupsLastError())) {
+        ippDelete(response);
+        return failure();
+    }
+    ipp_attribute_t *state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+    m_stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    ipp_attribute_t *accepting = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    const bool takesJobs = !accepting || ippGetBoolean(accepting, 0);
+    const PageSetup page = pageOf(response);
+    ippDelete(response);
+    if (!takesJobs)
+        return PrintResult::NotAccepting;
+
+    m_job->post([job = m_job, page] { job->pageFound(page); });
+    return std::nullopt;
+}
+
+PrintResult Worker::cancelled(PrintResult result)
+{
+    if (m_jobId == 0)
+        return result;
+    // The old connection may be stuck in the middle of a request: a new one, to the
+    // address already looked up, with a short limit of its own.
+    close();
+    m_cancelling = true;
+    m_timedOut = false;
+    m_deadline = Clock::now() + cancelLimit;
+    m_http = httpConnect2(cupsServer(), ippPort(), m_addresses, AF_UNSPEC, cupsEncryption(), 1,
+                          msUntil(m_deadline), nullptr);
+    if (m_http) {
+        httpSetTimeout(m_http, 0.1, keepWaiting, this);
+        cupsCancelJob2(m_http, m_queue.c_str(), m_jobId, 0);
+    }
+    m_jobId = 0;
+    return result;
+}
+
+PrintResult Worker::handOver()
+{
+    const std::optional<CupsJob::Pdf> pdf = m_job->waitForPdf();
+    if (!pdf)
+        return PrintResult::NoAnswer;
+    if (pdf->bytes.isEmpty())
+        return PrintResult::Failed;
+
+    const QSizeF mm = pdf->page.paper.size(QPageSize::Millimeter);
+    cups_option_t *options = nullptr;
+    int count = 0;
+    if (pwg_media_t *media = pwgMediaForSize(qRound(mm.width() * 100), qRound(mm.height() * 100)))
+        count = cupsAddOption("media", media->pwg, count, &options);
+    const char *title = m_job->title.c_str();
+    m_jobId = cupsCreateJob(m_http, m_queue.c_str(), title, count, options);
+    cupsFreeOptions(count, options);
+    if (m_jobId == 0)
+        return failure();
+    if (cupsStartDocument(m_http, m_queue.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1)
+        != HTTP_STATUS_CONTINUE)
+        return cancelled(failure());
+    if (cupsWriteRequestData(m_http, pdf->bytes.constData(), static_cast<std::size_t>(pdf->bytes.size()))
+        != HTTP_STATUS_CONTINUE)
+        return cancelled(failure());
+    // Past this point the program waits for the server's answer, whatever its own limit.
+    if (!m_job->commit())
+        return cancelled(PrintResult::NoAnswer);
+    if (!ok(cupsFinishDocument(m_http, m_queue.c_str())))
+        return cancelled(failure());
+    m_jobId = 0;
+    return m_stopped ? PrintResult::PrinterStopped : PrintResult::Printed;
+}
+
+PrintResult Worker::run()
+{
+    // libcups keeps its server and password callback per thread.
+    cupsSetPasswordCB2(noPassword, nullptr);
+    if (!m_job->server.isEmpty())
+        cupsSetServer(m_job->server.constData());
+    if (const auto problem = connect())
+        return *problem;
+    if (const auto problem = lookUpQueue())
+        return *problem;
+    return handOver();
+}
+
+}  // namespace
+
+void CupsJob::pdfReady(QByteArray pdf, const PageSetup &page)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pdf = Pdf{std::move(pdf), page};
+    }
+    m_pdfGiven.notify_all();
+}
+
+bool CupsJob::abandon()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_committed)
+            return false;
+        m_abandoned = true;
+        m_receiver = nullptr;
+    }
+    m_pdfGiven.notify_all();
+    return true;
+}
+
+void CupsJob::detach()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_receiver = nullptr;
+        if (!m_committed)
+            m_abandoned = true;
+    }
+    m_pdfGiven.notify_all();
+}
+
+void CupsJob::post(std::function<void()> call)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_receiver)
+        QMetaObject::invokeMethod(m_receiver, std::move(call), Qt::QueuedConnection);
+}
+
+bool CupsJob::abandoned() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_abandoned;
+}
+
+std::optional<CupsJob::Pdf> CupsJob::waitForPdf()
+{
+    std::unique_lock lock(m_mutex);
+    m_pdfGiven.wait_until(lock, deadline, [this] { return m_pdf || m_abandoned; });
+    if (m_abandoned || !m_pdf)
+        return std::nullopt;
+    return std::move(m_pdf);
+}
+
+bool CupsJob::commit()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_abandoned)
+        return false;
+    m_committed = true;
+    return true;
+}
+
+void startCupsJob(const std::shared_ptr<CupsJob> &job, QObject *receiver)
+{
+    {
+        const std::lock_guard lock(job->m_mutex);
+        job->m_receiver = receiver;
+    }
+    try {
+        std::thread([job] {
+            PrintResult result = PrintResult::Failed;
+            {
+                Worker worker(job);
+                result = worker.run();
+            }
+            job->post([job, result] { job->finished(result); });
+        }).detach();
+    } catch (const std::system_error &) {
+        job->post([job] { job->finished(PrintResult::Failed); });
+    }
+}
+
+SystemPrinter::SystemPrinter(QByteArray server, PrintLimits limits)
+    : m_server(std::move(server))
+    , m_limits(limits)
+{
+}
+
+SystemPrinter::~SystemPrinter()
+{
+    if (m_job)
+        m_job->detach();
+}
+
+void SystemPrinter::print(const PrintDocument &document)
+{
+    if (m_job)
+        return;
+    m_document = document;
+    auto job = std::make_shared<CupsJob>();
+    job->server = m_server;
+    job->title = document.title;
+    job->deadline = Clock::now() + milliseconds(m_limits.worker);
+    const CupsJob *which = job.get();
+    job->pageFound = [this, which](const PageSetup &page) { pageFound(which, page); };
+    job->finished = [this, which](PrintResult result) { done(which, result); };
+    m_job = job;
+    m_watch = startTimer(m_limits.program, Qt::PreciseTimer);
+    startCupsJob(job, this);
+}
+
+void SystemPrinter::pageFound(const CupsJob *job, PageSetup page)
+{
+    if (job != m_job.get())
+        return;
+    if (!page.paper.isValid())
+        page.paper = localePaper();
+    m_job->pdfReady(pdfOf(m_document, page), page);
+}
+
+void SystemPrinter::done(const CupsJob *job, PrintResult result)
+{
+    if (job == m_job.get())
+        finish(result);
+}
+
+void SystemPrinter::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_watch) {
+        Printer::timerEvent(event);
+        return;
+    }
+    // A job being closed on the server answers within the worker's own limit.
+    if (m_job->abandon())
+        finish(PrintResult::NoAnswer);
+}
+
+void SystemPrinter::finish(PrintResult result)
+{
+    killTimer(m_watch);
+    m_watch = 0;
+    m_job.reset();
+    emit finished(result);
+}
