@@ -70,8 +70,8 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
     zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
-    connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = "h"; autolauf(true); });
-    connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = "m"; autolauf(true); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'h'; autolauf(true); });
+    connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'm'; autolauf(true); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);

@@ -5,7 +5,10 @@
 std::string zweistellig(int zahl)
 {
     const int betrag = std::abs(zahl);
-    return betrag < 10 ? "0" + std::to_string(betrag) : std::to_string(betrag);
+    // Built front to back: GCC 12 warns falsely (-Wrestrict) on "0" + std::string at -O2.
+    std::string text = betrag < 10 ? "0" : "";
+    text += std::to_string(betrag);
+    return text;
 }
 
 std::string zahltext(int zahl)
@@ -15,5 +18,7 @@ std::string zahltext(int zahl)
 
 std::string zahltextMitBlank(int zahl)
 {
-    return " " + std::to_string(zahl);
+    std::string text = " ";
+    text += std::to_string(zahl);
+    return text;
 }

@@ -78,10 +78,13 @@ std::string bruchteilAufgabe(Modul1 &m, RandomSource &zufall, MessageBoxes &meld
         reihenfolgeneu(m);
 
     if (std::all_of(m.zeittext.begin(), m.zeittext.end(), [](char c) { return c == benutzt; })) {
-        meldungen.show({"VEK-Uhr:  Bruchteile",
-                        std::string("  Es wurden alle Aufgaben gelöst!") + zeilenumbruch
-                            + "Die Reihenfolge beginnt von vorne!",
-                        MessageBox::Buttons::Ok, MessageBox::Icon::None, MessageBox::Answer::Ok});
+        // A named text, not a temporary moved into the box: GCC 12 with LTO and
+        // fortify warns falsely (-Wstringop-overflow) on the moved concatenation.
+        std::string text = "  Es wurden alle Aufgaben gelöst!";
+        text += zeilenumbruch;
+        text += "Die Reihenfolge beginnt von vorne!";
+        meldungen.show({"VEK-Uhr:  Bruchteile", text, MessageBox::Buttons::Ok, MessageBox::Icon::None,
+                        MessageBox::Answer::Ok});
         reihenfolgeneu(m);
     }
 

@@ -8,7 +8,11 @@
 
 std::string kartentext(int stunde)
 {
-    return "\r" + zahltext(stunde) + "\rUhr";
+    // Built front to back: GCC 12 warns falsely (-Wrestrict) on "\r" + std::string at -O2.
+    std::string text = "\r";
+    text += zahltext(stunde);
+    text += "\rUhr";
+    return text;
 }
 
 Memospiel::Memospiel(Modul1 &m, RandomSource &zufall)

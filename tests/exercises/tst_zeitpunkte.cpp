@@ -141,10 +141,10 @@ private slots:
             }
             if (QTest::currentTestFailed())
                 return;
-            const std::string spanne = s == Stufe::leicht ? " " + std::to_string(m.lsgmin) + " min"
-                                                          : " " + std::to_string(m.lsgstd) + " h "
-                                                                + std::to_string(m.lsgmin) + " min";
-            QCOMPARE(a.spanne, spanne);
+            const QString spanne = s == Stufe::leicht
+                                     ? QStringLiteral(" %1 min").arg(m.lsgmin)
+                                     : QStringLiteral(" %1 h %2 min").arg(m.lsgstd).arg(m.lsgmin);
+            QCOMPARE(QString::fromStdString(a.spanne), spanne);
         }
     }
 };
