@@ -105,9 +105,17 @@ void Form1::autolauf(bool ein)
     // The auto-run pauses while the main window is hidden: it must not turn the
     // clock of another screen.
     if (ein && isVisible())
-        Zeit1.start();
+        weiterlaufen();
     else
         Zeit1.stop();
+}
+
+void Form1::weiterlaufen()
+{
+    // start() on a running timer begins its interval anew: "ein" clicked faster than
+    // a step would hold the clock still.
+    if (!Zeit1.isActive())
+        Zeit1.start();
 }
 
 void Form1::Zeit1_Timer()
@@ -121,7 +129,7 @@ void Form1::showEvent(QShowEvent *event)
 {
     ScreenWindow::showEvent(event);
     if (m_autolauf)
-        Zeit1.start();
+        weiterlaufen();
 }
 
 void Form1::hideEvent(QHideEvent *event)

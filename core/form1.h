@@ -58,6 +58,7 @@ protected:
 private:
     void Befehl1_Click();
     void autolauf(bool ein);
+    void weiterlaufen();
     void ausleseAnzeigen();
 
     Kontext m_k;
