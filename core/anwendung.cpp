@@ -1,5 +1,6 @@
 #include "core/anwendung.h"
 
+#include "core/fensterplatz.h"
 #include "core/form1.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
@@ -59,6 +60,7 @@ QWidget &Anwendung::hauptfenster()
 
 void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 {
+    rahmenMerken(screen);
     screen.hide();
     form1().show();
     form1().activateWindow();
@@ -67,6 +69,8 @@ void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 void Anwendung::alleverbergen()
 {
     // The memory game is not among them: it hides itself when it is left.
+    if (m_form1)
+        rahmenMerken(*m_form1);
     verbergen(m_form1);
     verbergen(m_form3);
     verbergen(m_form4);

@@ -3,6 +3,7 @@
 #include "clock/zeigerknoepfe.h"
 #include "clock/zeigerschritt.h"
 #include "core/anwendung.h"
+#include "core/fensterplatz.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "ui/colours.h"
@@ -11,9 +12,8 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace farbe;
 
@@ -81,14 +81,27 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
 
 void Form1::activated()
 {
+    restoreClientSize();
     if (!m_positioniert) {
         // First start: the middle of the screen.
-        if (const QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        mittigSetzen(*this);
         m_positioniert = true;
+    } else {
+        imBildschirmHalten(*this);
     }
-    restoreClientSize();
     m_uhr.zifferblattzeichnen();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    ScreenWindow::changeEvent(event);
+    // At the start the frame is known only once the desktop has shown the window: now the
+    // title bar too is kept on the screen.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_gerahmt) {
+        m_gerahmt = true;
+        rahmenMerken(*this);
+        imBildschirmHalten(*this);
+    }
 }
 
 void Form1::ausleseAnzeigen()

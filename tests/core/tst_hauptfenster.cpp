@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +62,10 @@ private slots:
     // Guards against a menu button that leaves two windows or none, or tasks that repeat.
     void menueOeffnetGenauEinenBildschirm_data();
     void menueOeffnetGenauEinenBildschirm();
+    // Guards against screens, and a main window coming back, partly off the screen, out of
+    // reach of the mouse (without a window manager; tst_bildschirmrand has the desktop).
+    void bildschirmeBleibenImBildschirm_data();
+    void bildschirmeBleibenImBildschirm();
 
     // Guards against ending without asking, English buttons, or "Nein" changing things.
     void endeFragtUndNeinAendertNichts();
@@ -315,6 +320,34 @@ void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
         QCOMPARE(sichtbareFenster(), QList<QWidget *>({&f}));
         if (befehl != 16)
             QCOMPARE(a.m.modus, modus::keiner);
+    }
+}
+
+void TestHauptfenster::bildschirmeBleibenImBildschirm_data()
+{
+    QTest::addColumn<QPoint>("verschoben");
+    QTest::newRow("main window in the bottom-right corner") << QPoint(0, 0);
+    QTest::newRow("main window half off the bottom-right corner") << QPoint(217, 201);
+}
+
+void TestHauptfenster::bildschirmeBleibenImBildschirm()
+{
+    QFETCH(QPoint, verschoben);
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    const QRect bereich = f.screen()->availableGeometry();
+    f.move(bereich.bottomRight() - QPoint(f.frameGeometry().width(), f.frameGeometry().height()) + QPoint(1, 1)
+           + verschoben);
+    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
+    for (QPushButton *knopf : menue) {
+        knopf->click();
+        const QList<QWidget *> sichtbar = sichtbareFenster();
+        QCOMPARE(sichtbar.size(), 1);
+        QVERIFY2(bereich.contains(sichtbar.front()->frameGeometry()), qPrintable(sichtbar.front()->windowTitle()));
+        sichtbar.front()->close();
+        QCOMPARE(sichtbareFenster(), QList<QWidget *>({&f}));
+        QVERIFY(bereich.contains(f.frameGeometry()));
     }
 }
 
