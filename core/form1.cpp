@@ -92,16 +92,19 @@ void Form1::activated()
     m_uhr.zifferblattzeichnen();
 }
 
-void Form1::changeEvent(QEvent *event)
+bool Form1::event(QEvent *event)
 {
-    ScreenWindow::changeEvent(event);
-    // At the start the frame is known only once the desktop has shown the window: now the
-    // title bar too is kept on the screen.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_gerahmt) {
+    const bool erledigt = ScreenWindow::event(event);
+    // At the start the frame is known only once the desktop shows the window. Once the
+    // first frame is out, the title bar too is kept on the screen.
+    if (event->type() == QEvent::Paint && !m_gerahmt) {
         m_gerahmt = true;
-        rahmenMerken(*this);
-        imBildschirmHalten(*this);
+        QTimer::singleShot(0, this, [this] {
+            rahmenMerken(*this);
+            imBildschirmHalten(*this);
+        });
     }
+    return erledigt;
 }
 
 void Form1::ausleseAnzeigen()

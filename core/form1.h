@@ -54,7 +54,7 @@ protected:
     void closeRequested() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void Befehl1_Click();

@@ -78,6 +78,26 @@ QString platzGeprueft(const QWidget &w, QPoint soll, int toleranz)
     return f.isEmpty() ? f : w.windowTitle() + QStringLiteral(", ") + f;
 }
 
+// `w` with its frame inside the screen; a window larger than the screen starts at its
+// top-left corner.
+QString aufDemBildschirm(const QWidget &w, int toleranz)
+{
+    const QRect r = geraeterahmen(w);
+    const QRect b = bildschirm();
+    const auto achse = [&](const char *name, int anfang, int laenge, int vorn, int platz) -> QString {
+        const bool gut = laenge > platz ? std::abs(anfang - vorn) <= toleranz
+                                        : anfang >= vorn && anfang + laenge <= vorn + platz;
+        return gut ? QString()
+                   : QStringLiteral("%1, %2: frame from %3, %4 long, off the screen %5 long")
+                         .arg(w.windowTitle(), name)
+                         .arg(anfang)
+                         .arg(laenge)
+                         .arg(platz);
+    };
+    const QString x = achse("x", r.left(), r.width(), b.left(), b.width());
+    return x.isEmpty() ? achse("y", r.top(), r.height(), b.top(), b.height()) : x;
+}
+
 // Every control of `w` inside the available area, where the area is large enough to hold
 // it with the window's frame at its top-left corner.
 QString bedienelementeSichtbar(const QWidget &w)
@@ -159,10 +179,10 @@ void TestBildschirmrand::jederBildschirmBleibtAufDemBildschirm()
     Form1 &f = a.form1();
     f.show();
     QVERIFY(ruhig(f));
-    // The program starts on the screen.
-    const QString start = platzGeprueft(f, geraeteplatz(f), m_toleranz);
+    // The program starts on the screen, its title bar inside also where the window is
+    // larger than the screen.
+    const QString start = aufDemBildschirm(f, m_toleranz);
     QVERIFY2(start.isEmpty(), qPrintable(start));
-    QVERIFY(bildschirm().contains(geraeterahmen(f)));
 
     const Platz p = static_cast<Platz>(platz);
     if (p != Platz::Start) {
