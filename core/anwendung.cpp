@@ -13,6 +13,7 @@
 #include "core/modus.h"
 #include "ui/random_source.h"
 
+#include <QFontDatabase>
 #include <QPushButton>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
@@ -22,6 +23,10 @@ Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
     , m_meldungen(meldungen)
     , m_drucker(drucker)
     , m_beenden(std::move(beenden))
+    // The font list is the largest single part of the start-up, and the first frame waits
+    // for it. Read beside the building and mapping of the main window, it is there when
+    // the first paint asks; Qt guards the list with its own lock.
+    , m_schriftenliste([] { QFontDatabase::families(); })
 {
 }
 
