@@ -22,14 +22,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <ctime>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -38,12 +34,6 @@ using Uhrzeit = std::chrono::steady_clock;
 double sekunden(Uhrzeit::duration d)
 {
     return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.empty() ? 0.0 : werte[werte.size() / 2];
 }
 
 // The main window as the program has it.
@@ -117,80 +107,51 @@ void BM_ZeigerschrittGrosseUhr(benchmark::State &state)
 }
 BENCHMARK(BM_ZeigerschrittGrosseUhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-struct Start {
-    double sekunden = 0;
-    double peakMib = 0;
-};
-
-// Runs the start-up harness; the time is from the spawn to its report at the first paint.
-Start starten(const char *art)
+// Runs `befehl` and reads its "name value" lines.
+std::map<std::string, double> werte(const std::string &befehl)
 {
-    int rohr[2];
-    if (pipe(rohr) != 0)
-        return {};
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
-    std::string pfad = UHR_START;
-    std::string argument = art;
-    char *argumente[] = {pfad.data(), argument.data(), nullptr};
-    const auto anfang = Uhrzeit::now();
-    pid_t pid = 0;
-    const int fehler = posix_spawn(&pid, pfad.c_str(), &aktionen, nullptr, argumente, environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    close(rohr[1]);
-    Start s;
-    if (fehler == 0) {
-        if (FILE *aus = fdopen(rohr[0], "r")) {
-            long kib = 0;
-            if (std::fscanf(aus, "%ld", &kib) == 1) {
-                s.sekunden = sekunden(Uhrzeit::now() - anfang);
-                s.peakMib = static_cast<double>(kib) / 1024.0;
-            }
-            std::fclose(aus);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-    } else {
-        close(rohr[0]);
-    }
-    return s;
+    std::map<std::string, double> w;
+    FILE *aus = popen(befehl.c_str(), "r");
+    if (!aus)
+        return w;
+    char name[64];
+    double wert = 0;
+    while (std::fscanf(aus, "%63s %lf", name, &wert) == 2)
+        w[name] = wert;
+    pclose(aus);
+    return w;
 }
 
 // The main window against an empty window of the same client size and against that
-// window with one line of text, taking turns.
+// window with one line of text, taking turns: medians of 41 rounds. As a desktop starts
+// the program, on an X server with a window manager and a session bus where the machine
+// has them (desktop = 1), otherwise on the platform given.
 void BM_Start(benchmark::State &state)
 {
-    const char *arten[] = {"form1", "leer", "text"};
-    for (const char *art : arten)
-        starten(art);
-    std::vector<double> zeiten[3];
-    double peak[3] = {0, 0, 0};
-    int erste = 0;
+    const std::string reihe = std::string("'") + UHR_START + "' reihe 41";
+    std::map<std::string, double> w;
+    bool desktop = false;
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
-            const int art = (erste + i) % 3;
-            const Start s = starten(arten[art]);
-            zeiten[art].push_back(s.sekunden);
-            peak[art] = std::max(peak[art], s.peakMib);
-        }
-        erste = (erste + 1) % 3;
+        w = werte("'" UHR_WITH_DESKTOP "' dbus-run-session -- " + reihe + " 2>/dev/null");
+        desktop = w.count("text_ms") != 0;
+        if (!desktop)
+            w = werte(reihe);
     }
-    const double f = median(zeiten[0]);
-    const double l = median(zeiten[1]);
-    const double t = median(zeiten[2]);
-    state.counters["form1_ms"] = f * 1e3;
-    state.counters["leer_ms"] = l * 1e3;
-    state.counters["text_ms"] = t * 1e3;
+    const double f = w["form1_ms"];
+    const double l = w["leer_ms"];
+    const double t = w["text_ms"];
+    state.counters["desktop"] = desktop ? 1 : 0;
+    state.counters["form1_ms"] = f;
+    state.counters["leer_ms"] = l;
+    state.counters["text_ms"] = t;
     state.counters["start_je_leer"] = l > 0 ? f / l : 0;
     state.counters["start_je_text"] = t > 0 ? f / t : 0;
-    state.counters["form1_peak_MiB"] = peak[0];
-    state.counters["leer_peak_MiB"] = peak[1];
-    state.counters["peak_mehr_MiB"] = peak[0] - peak[1];
+    state.counters["form1_peak_MiB"] = w["form1_peak_MiB"];
+    state.counters["leer_peak_MiB"] = w["leer_peak_MiB"];
+    state.counters["peak_mehr_MiB"] = w["form1_peak_MiB"] - w["leer_peak_MiB"];
+    state.counters["fehlstarts"] = w["fehlstarts"];
 }
-BENCHMARK(BM_Start)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Start)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double prozessCpu()
 {

@@ -1,5 +1,6 @@
 #include "core/anwendung.h"
 
+#include "core/fensterplatz.h"
 #include "core/form1.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
@@ -12,6 +13,7 @@
 #include "core/modus.h"
 #include "ui/random_source.h"
 
+#include <QFontDatabase>
 #include <QPushButton>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
@@ -21,6 +23,10 @@ Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
     , m_meldungen(meldungen)
     , m_drucker(drucker)
     , m_beenden(std::move(beenden))
+    // The font list is the largest single part of the start-up, and the first frame waits
+    // for it. Read beside the building and mapping of the main window, it is there when
+    // the first paint asks; Qt guards the list with its own lock.
+    , m_schriftenliste([] { QFontDatabase::families(); })
 {
 }
 
@@ -59,6 +65,7 @@ QWidget &Anwendung::hauptfenster()
 
 void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 {
+    rahmenMerken(screen);
     screen.hide();
     form1().show();
     form1().activateWindow();
@@ -67,6 +74,8 @@ void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 void Anwendung::alleverbergen()
 {
     // The memory game is not among them: it hides itself when it is left.
+    if (m_form1)
+        rahmenMerken(*m_form1);
     verbergen(m_form1);
     verbergen(m_form3);
     verbergen(m_form4);

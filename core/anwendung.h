@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 class Form1;
 class Form3;
@@ -68,4 +69,6 @@ private:
     std::unique_ptr<Form7> m_form7;
     std::unique_ptr<Form8> m_form8;
     std::unique_ptr<memo> m_memo;
+    // Reads the desktop's font list beside the start-up; joined before the windows go.
+    std::jthread m_schriftenliste;
 };

@@ -3,6 +3,7 @@
 #include "clock/zeigerknoepfe.h"
 #include "clock/zeigerschritt.h"
 #include "core/anwendung.h"
+#include "core/fensterplatz.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "ui/colours.h"
@@ -11,9 +12,8 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace farbe;
 
@@ -81,14 +81,30 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
 
 void Form1::activated()
 {
+    restoreClientSize();
     if (!m_positioniert) {
         // First start: the middle of the screen.
-        if (const QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        mittigSetzen(*this);
         m_positioniert = true;
+    } else {
+        imBildschirmHalten(*this);
     }
-    restoreClientSize();
     m_uhr.zifferblattzeichnen();
+}
+
+bool Form1::event(QEvent *event)
+{
+    const bool erledigt = ScreenWindow::event(event);
+    // At the start the frame is known only once the desktop shows the window. Once the
+    // first frame is out, the title bar too is kept on the screen.
+    if (event->type() == QEvent::Paint && !m_gerahmt) {
+        m_gerahmt = true;
+        QTimer::singleShot(0, this, [this] {
+            rahmenMerken(*this);
+            imBildschirmHalten(*this);
+        });
+    }
+    return erledigt;
 }
 
 void Form1::ausleseAnzeigen()
@@ -105,9 +121,17 @@ void Form1::autolauf(bool ein)
     // The auto-run pauses while the main window is hidden: it must not turn the
     // clock of another screen.
     if (ein && isVisible())
-        Zeit1.start();
+        weiterlaufen();
     else
         Zeit1.stop();
+}
+
+void Form1::weiterlaufen()
+{
+    // start() on a running timer begins its interval anew: "ein" clicked faster than
+    // a step would hold the clock still.
+    if (!Zeit1.isActive())
+        Zeit1.start();
 }
 
 void Form1::Zeit1_Timer()
@@ -121,7 +145,7 @@ void Form1::showEvent(QShowEvent *event)
 {
     ScreenWindow::showEvent(event);
     if (m_autolauf)
-        Zeit1.start();
+        weiterlaufen();
 }
 
 void Form1::hideEvent(QHideEvent *event)

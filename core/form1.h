@@ -54,10 +54,12 @@ protected:
     void closeRequested() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void Befehl1_Click();
     void autolauf(bool ein);
+    void weiterlaufen();
     void ausleseAnzeigen();
 
     Kontext m_k;
@@ -66,6 +68,7 @@ private:
     QTimer Zeit1;  // auto-run, 100 ms
     bool m_autolauf = false;
     bool m_positioniert = false;
+    bool m_gerahmt = false;
     // The exit question is open: the clock stands still behind it.
     bool m_frageOffen = false;
 };

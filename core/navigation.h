@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fensterplatz.h"
+
 #include <QWidget>
 
 // What a screen needs from the main window: where to open, and the way back.
@@ -11,11 +13,8 @@ public:
     // Hide `screen` and show the main window again (whose activation redraws its clock).
     virtual void zurueckZumHauptfenster(QWidget &screen) = 0;
 
-    // Put `screen` at the main window's place. The client areas are made to coincide:
-    // a window's frame is known only once it is shown, so moving by frame positions
-    // lands a first-shown window off by its title bar.
-    void aufHauptfensterplatz(QWidget &screen)
-    {
-        screen.setGeometry(QRect(hauptfenster().geometry().topLeft(), screen.size()));
-    }
+    // Put `screen` at the main window's place, or as near as the screen allows. The client
+    // areas are made to coincide: a window's frame is known only once it is shown, so
+    // moving by frame positions lands a first-shown window off by its title bar.
+    void aufHauptfensterplatz(QWidget &screen) { aufPlatzVon(screen, hauptfenster()); }
 };

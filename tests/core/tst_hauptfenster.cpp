@@ -4,8 +4,11 @@
 #include "ui/label.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QString ablesung(Form1 &f)
@@ -51,10 +54,18 @@ private slots:
     // Guards against an auto-run that steps the wrong hand, does not stop, or runs hidden.
     void autolaufDrehtStundenOderMinuten();
     void autolaufRuhtSolangeDasHauptfensterVerborgenIst();
+    // Guards against "ein" restarting the running timer: a child who clicks "ein" again
+    // and again, or switches the row, must see the clock go on at ten steps a second.
+    void einWaehrendDesAutolaufsHaeltDenTakt_data();
+    void einWaehrendDesAutolaufsHaeltDenTakt();
 
     // Guards against a menu button that leaves two windows or none, or tasks that repeat.
     void menueOeffnetGenauEinenBildschirm_data();
     void menueOeffnetGenauEinenBildschirm();
+    // Guards against screens, and a main window coming back, partly off the screen, out of
+    // reach of the mouse (without a window manager; tst_bildschirmrand has the desktop).
+    void bildschirmeBleibenImBildschirm_data();
+    void bildschirmeBleibenImBildschirm();
 
     // Guards against ending without asking, English buttons, or "Nein" changing things.
     void endeFragtUndNeinAendertNichts();
@@ -195,6 +206,81 @@ void TestHauptfenster::autolaufRuhtSolangeDasHauptfensterVerborgenIst()
     QVERIFY(ablesung(f) != jetzt);
 }
 
+void TestHauptfenster::einWaehrendDesAutolaufsHaeltDenTakt_data()
+{
+    // Rows clicked by turns, one click every 60 ms: quicker than a step.
+    QTest::addColumn<QList<int>>("reihen");
+    QTest::newRow("ein under Minuten again and again") << QList<int>{8};
+    QTest::newRow("ein under Stunden again and again") << QList<int>{6};
+    QTest::newRow("ein of the other row by turns") << QList<int>{8, 6};
+}
+
+void TestHauptfenster::einWaehrendDesAutolaufsHaeltDenTakt()
+{
+    QFETCH(QList<int>, reihen);
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    const auto einKnopf = [&f](int reihe) { return reihe == 6 ? f.Befehl6 : f.Befehl8; };
+
+    // Steps and clicks in the order they happened. A step is seen by watching the
+    // hands; each click first looks, so no step is put after a click it came before.
+    struct Ereignis {
+        bool klick;
+        bool stunde;  // the hand asked for or moved
+    };
+    QList<Ereignis> ereignisse;
+    int schritte = 0;
+    int stunde = a.m.stunde, minute = a.m.minute;
+    const auto beobachten = [&] {
+        if (a.m.minute != minute || a.m.stunde != stunde) {
+            ereignisse.push_back({false, a.m.minute == minute});
+            ++schritte;
+        }
+        stunde = a.m.stunde;
+        minute = a.m.minute;
+    };
+    QTimer beobachter;
+    beobachter.setTimerType(Qt::PreciseTimer);
+    beobachter.setInterval(1);
+    QObject::connect(&beobachter, &QTimer::timeout, beobachten);
+    int n = 0;
+    const auto klicken = [&] {
+        beobachten();
+        const int reihe = reihen[n++ % reihen.size()];
+        ereignisse.push_back({true, reihe == 6});
+        einKnopf(reihe)->click();
+    };
+    QTimer klicker;
+    klicker.setTimerType(Qt::PreciseTimer);
+    klicker.setInterval(60);
+    QObject::connect(&klicker, &QTimer::timeout, klicken);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    beobachter.start();
+    klicken();
+    klicker.start();
+    QTest::qWait(1000);
+    klicker.stop();
+    f.Befehl9->click();  // "aus"
+    const qint64 dauer = uhr.elapsed();
+    beobachten();
+    beobachter.stop();
+
+    // About ten steps a second; a loaded machine may drop a few ticks, never add any.
+    QVERIFY2(schritte >= 6 && schritte <= dauer / 95 + 1,
+             qPrintable(QStringLiteral("%1 steps in %2 ms").arg(schritte).arg(dauer)));
+    // Each step turns the hand of the row clicked last before it.
+    bool gewaehlt = false;
+    for (const Ereignis &e : ereignisse) {
+        if (e.klick)
+            gewaehlt = e.stunde;
+        else
+            QCOMPARE(e.stunde, gewaehlt);
+    }
+}
+
 void TestHauptfenster::menueOeffnetGenauEinenBildschirm_data()
 {
     QTest::addColumn<int>("befehl");
@@ -234,6 +320,34 @@ void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
         QCOMPARE(sichtbareFenster(), QList<QWidget *>({&f}));
         if (befehl != 16)
             QCOMPARE(a.m.modus, modus::keiner);
+    }
+}
+
+void TestHauptfenster::bildschirmeBleibenImBildschirm_data()
+{
+    QTest::addColumn<QPoint>("verschoben");
+    QTest::newRow("main window in the bottom-right corner") << QPoint(0, 0);
+    QTest::newRow("main window half off the bottom-right corner") << QPoint(217, 201);
+}
+
+void TestHauptfenster::bildschirmeBleibenImBildschirm()
+{
+    QFETCH(QPoint, verschoben);
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    const QRect bereich = f.screen()->availableGeometry();
+    f.move(bereich.bottomRight() - QPoint(f.frameGeometry().width(), f.frameGeometry().height()) + QPoint(1, 1)
+           + verschoben);
+    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
+    for (QPushButton *knopf : menue) {
+        knopf->click();
+        const QList<QWidget *> sichtbar = sichtbareFenster();
+        QCOMPARE(sichtbar.size(), 1);
+        QVERIFY2(bereich.contains(sichtbar.front()->frameGeometry()), qPrintable(sichtbar.front()->windowTitle()));
+        sichtbar.front()->close();
+        QCOMPARE(sichtbareFenster(), QList<QWidget *>({&f}));
+        QVERIFY(bereich.contains(f.frameGeometry()));
     }
 }
 

@@ -1,25 +1,13 @@
 // Runs on a real X server with a window manager (scripts/with-desktop): frames,
 // placement and activation are what a child's desktop does with our windows.
+#include "tests/desktop/desktop.h"
 #include "tests/support/test_anwendung.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-QWidget *sichtbaresFenster()
-{
-    QWidget *gefunden = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible()) {
-            if (gefunden)
-                return nullptr;
-            gefunden = w;
-        }
-    }
-    return gefunden;
-}
-}  // namespace
+using namespace desktop;
 
 class TestDesktop : public QObject {
     Q_OBJECT
@@ -49,10 +37,9 @@ void TestDesktop::bildschirmeOeffnenAmPlatzDesHauptfensters()
     a.zufall.continueEndlessly();
     Form1 &f = a.form1();
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(ruhig(f));
     // The child has moved the main window somewhere.
-    f.move(f.pos() + QPoint(37, 23));
-    QTest::qWait(200);
+    QVERIFY(verschieben(f, geraeteplatz(f) + QPoint(37, 23)));
     const QPoint platz = f.mapToGlobal(QPoint(0, 0));
 
     QPushButton *knoepfe[] = {f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15, f.Befehl16};
@@ -61,15 +48,15 @@ void TestDesktop::bildschirmeOeffnenAmPlatzDesHauptfensters()
         QTest::mouseClick(knopf, Qt::LeftButton);
         QWidget *bildschirm = sichtbaresFenster();
         QVERIFY(bildschirm && bildschirm != &f);
-        QVERIFY(QTest::qWaitForWindowExposed(bildschirm));
-        QTRY_COMPARE(bildschirm->mapToGlobal(QPoint(0, 0)), platz);
-        QTRY_VERIFY(bildschirm->isActiveWindow());
+        QVERIFY(ruhig(*bildschirm));
+        QTRY_COMPARE_WITH_TIMEOUT(bildschirm->mapToGlobal(QPoint(0, 0)), platz, geduld);
+        QTRY_VERIFY_WITH_TIMEOUT(bildschirm->isActiveWindow(), geduld);
 
         bildschirm->close();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(sichtbaresFenster(), &f);
-        QTRY_COMPARE(f.mapToGlobal(QPoint(0, 0)), platz);
-        QTRY_VERIFY(f.isActiveWindow());
+        QVERIFY(ruhig(f));
+        QTRY_COMPARE_WITH_TIMEOUT(f.mapToGlobal(QPoint(0, 0)), platz, geduld);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isActiveWindow(), geduld);
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -550,10 +551,17 @@ private:
         const Modul1 &m = p.m;
         Anwendung &app = p.app;
 
-        // Every screen opens where the main window is.
-        if (fenster != m_vorher && fenster != &form1())
-            fehler(fenster->geometry().topLeft() == form1().geometry().topLeft(),
-                   beschreibung(fenster) + " ging nicht am Platz des Hauptfensters auf");
+        // Every screen opens where the main window is, or, where it does not fit there
+        // with its frame, inside the screen.
+        if (fenster != m_vorher && fenster != &form1()) {
+            const QRect bereich = fenster->screen()->availableGeometry();
+            const QRect amPlatz(form1().geometry().topLeft(), fenster->size());
+            const QPoint rahmen = fenster->geometry().topLeft() - fenster->frameGeometry().topLeft();
+            if (bereich.contains(QRect(amPlatz.topLeft() - rahmen, fenster->frameGeometry().size())))
+                fehler(fenster->geometry() == amPlatz, beschreibung(fenster) + " ging nicht am Platz des Hauptfensters auf");
+            else
+                fehler(bereich.contains(fenster->frameGeometry()), beschreibung(fenster) + " ging neben dem Bildschirm auf");
+        }
         m_vorher = fenster;
 
         // modus belongs to the screen on view.

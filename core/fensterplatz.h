@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where the program's windows go on the desktop: on the main window's place, and always
+// inside the available area of the screen, so that the child's mouse reaches every control.
+
+// The top-left corner for a client area of `groesse` at `client` with the frame `rahmen`,
+// moved just enough that the framed window lies inside `bereich`; a window larger than
+// `bereich` keeps its top-left corner inside.
+QPoint clientImBereich(QPoint client, QSize groesse, const QMargins &rahmen, const QRect &bereich);
+
+// Remembers the frame the window manager has put around the shown `fenster`. A window that
+// is about to be shown has none yet; every window of the program gets the same.
+void rahmenMerken(const QWidget &fenster);
+
+// Puts the client area of `fenster` on that of `vorbild`, or as near as the screen allows.
+void aufPlatzVon(QWidget &fenster, const QWidget &vorbild);
+
+// Moves `fenster` just enough to lie inside the available area of its screen.
+void imBildschirmHalten(QWidget &fenster);
+
+// Puts `fenster` in the middle of the available area of its screen.
+void mittigSetzen(QWidget &fenster);

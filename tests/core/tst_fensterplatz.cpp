@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+
+// Where a window goes: on its place where it fits, otherwise moved just enough into the
+// screen's available area, with its title bar always reachable.
+#include "core/fensterplatz.h"
+
+#include <QTest>
+
+class TestFensterplatz : public QObject {
+    Q_OBJECT
+private slots:
+    // Guards against windows pushed off the screen, moved further than needed, or moved
+    // although they fit, and against a title bar lost above a small screen.
+    void clientImBereich_data();
+    void clientImBereich();
+};
+
+void TestFensterplatz::clientImBereich_data()
+{
+    QTest::addColumn<QPoint>("client");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QRect>("bereich");
+    QTest::addColumn<QPoint>("erwartet");
+    const QSize fenster(434, 553);
+    const QRect gross(0, 0, 1280, 1024);
+    // The frame below: 1 pixel at the sides and the bottom, a 20-pixel title bar.
+    QTest::newRow("fits where it is") << QPoint(300, 200) << fenster << gross << QPoint(300, 200);
+    QTest::newRow("fits touching every edge") << QPoint(1, 20) << QSize(1278, 1003) << gross << QPoint(1, 20);
+    QTest::newRow("over the right edge by one") << QPoint(846, 200) << fenster << gross << QPoint(845, 200);
+    QTest::newRow("below the bottom edge") << QPoint(300, 621) << fenster << gross << QPoint(300, 470);
+    QTest::newRow("off the bottom-right corner") << QPoint(1200, 1000) << fenster << gross << QPoint(845, 470);
+    QTest::newRow("title bar above the top edge") << QPoint(300, 5) << fenster << gross << QPoint(300, 20);
+    QTest::newRow("off the left edge") << QPoint(-100, 200) << fenster << gross << QPoint(1, 200);
+    QTest::newRow("taller than the screen keeps its title bar")
+        << QPoint(300, 200) << QSize(434, 582) << QRect(0, 0, 800, 600) << QPoint(300, 20);
+    QTest::newRow("wider than the screen keeps its left edge")
+        << QPoint(200, 50) << QSize(900, 400) << QRect(0, 0, 800, 600) << QPoint(1, 50);
+    QTest::newRow("area below a panel on a second screen")
+        << QPoint(3000, 900) << fenster << QRect(1280, 30, 1920, 1050) << QPoint(2765, 526);
+}
+
+void TestFensterplatz::clientImBereich()
+{
+    QFETCH(QPoint, client);
+    QFETCH(QSize, groesse);
+    QFETCH(QRect, bereich);
+    QFETCH(QPoint, erwartet);
+    QCOMPARE(::clientImBereich(client, groesse, QMargins(1, 20, 1, 1), bereich), erwartet);
+}
+
+QTEST_MAIN(TestFensterplatz)
+#include "tst_fensterplatz.moc"
