@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
-    QtPrinter drucker;
+    SystemPrinter drucker;
     Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
     anwendung.form1().installEventFilter(&erste);
     anwendung.form1().show();

@@ -41,7 +41,7 @@ struct Programm {
     Modul1 m;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
-    QtPrinter drucker;
+    SystemPrinter drucker;
     Anwendung app{m, zufall, meldungen, drucker, [] {}};
 };
 

@@ -113,6 +113,3 @@ private:
     std::shared_ptr<CupsJob> m_job;
     int m_watch = 0;
 };
-
-// The name the program and its benchmarks know the system's printer by.
-using QtPrinter = SystemPrinter;
