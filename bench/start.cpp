@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Start-up harness: creates the application and shows the main window ("form1"), an
 // empty window of the same client size ("leer") or that window with one line of text
 // ("text"), and at its first paint writes the peak resident memory in KiB to standard

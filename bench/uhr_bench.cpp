@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Benchmarks of what the child waits for: a hand step against a whole face, the start
 // against an empty window, and the auto-run's share of one core. Each reports its ratio.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
 // Hand angles and the shown time from the internal hand positions stunde/minute.

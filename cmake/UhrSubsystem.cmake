@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 # uhr_subsystem(NAME DEPS...): a static library of every source in the current folder.
 function(uhr_subsystem name)
   file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h *.qrc)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
 // Codes of Modul1::modus. 41-43 mean a task kind on Form4 and a level on Form5.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Runs on a real X server with a window manager (scripts/with-desktop): frames,
 // placement and activation are what a child's desktop does with our windows.
 #include "tests/desktop/desktop.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // The program on a screen with two device pixels to the logical pixel: clocks, the memory
 // picture and the worksheet text drawn at the screen's resolution, the layout doubled evenly.
 #include "core/modul1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // The program as a screen reader, an automation tool and a keyboard user meet it,
 // and the icon every window carries.
 #include "core/modul1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // A seeded random walk through the whole program's real widgets. After every event it
 // checks what must always hold; on a failure it prints the seed and the last events.
 // UHR_AFFE_SAAT=<seed> (and UHR_AFFE_EREIGNISSE=<count>) repeats one run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Long runs of the whole program: the auto-run for a million ticks, and a thousand
 // visits of every screen. Neither may leave more memory or more objects behind.
 

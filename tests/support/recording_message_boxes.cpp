@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "tests/support/recording_message_boxes.h"
 
 MessageBox::Answer RecordingMessageBoxes::show(const MessageBox &box)
