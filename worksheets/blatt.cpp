@@ -5,6 +5,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
+#include "ui/text_surface.h"
 #include "ui/random_source.h"
 #include "worksheets/blattzahlen.h"
 #include "worksheets/blattzeilen.h"
@@ -21,7 +22,7 @@ void blattzeigen(Modul1 &m, RandomSource &zufall, TextOutput &flaeche)
 
 PrintDocument druckblatt(Modul1 &m)
 {
-    return {"Arbeitsblatt", QStringLiteral("ARIAL"), 20, blattzeilen(m, druckform(m.modus))};
+    return {"Arbeitsblatt", "ARIAL", 20, blattzeilen(m, druckform(m.modus))};
 }
 
 void blattdrucken(Modul1 &m, Printer &drucker)

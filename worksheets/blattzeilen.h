@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "ui/text_surface.h"
+#include "ui/text_line.h"
 
 #include <array>
 #include <vector>

@@ -191,7 +191,7 @@ void TestBlattzeilen::blattStehtWortFuerWortAufSchirmUndPapier()
     QCOMPARE(alsText(flaeche.zeilen), alsText(schirm));
 
     const PrintDocument d = druckblatt(m);
-    QCOMPARE(d.fontName, QStringLiteral("ARIAL"));
+    QCOMPARE(d.fontName, std::string("ARIAL"));
     QCOMPARE(d.points, 20.0);
     QCOMPARE(alsText(d.lines), alsText(papier));
 }

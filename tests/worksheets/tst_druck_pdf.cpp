@@ -6,6 +6,7 @@
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
+#include "ui/text_surface.h"
 #include "worksheets/blatt.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ QSizeF punkte(QPageSize::PageSizeId papier)
 // The line spacing of the document's font at its own size, in points.
 double vollerZeilenabstand(const PrintDocument &d)
 {
-    QFont f(d.fontName);
+    QFont f(QString::fromStdString(d.fontName));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(d.points);
     QPdfWriter geraet(QStringLiteral("/dev/null"));
