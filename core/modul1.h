@@ -40,15 +40,16 @@ struct Modul1 {
     int lsgstd = 0;
     int lsgmin = 0;
 
-    // Form5: 1 plus, 2 minus; the worksheets use it as a running slot index.
+    // Form5: 1 plus, 2 minus.
     int rechenart = 0;
 
+    // The numbers of the worksheet on the screen, or the hours of the memory cards.
     // Slots 1 to 30; index 0 is unused so the numbering stays as everywhere else.
     std::array<int, 31> zahl{};
 
     // "h" or "m": which hand the main window's auto-run steps.
     std::string zeigerwahl;
 
-    // Form4: record of used fractions; worksheets: the text of the current time.
+    // Form4: record of used fractions.
     std::string zeittext;
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "memory/memo.h"
 
+#include "core/modul1.h"
 #include "core/navigation.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -10,6 +11,7 @@
 #include "ui/picture_area.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 using namespace farbe;
 
@@ -23,7 +25,6 @@ static void bilderLaden()
 memo::memo(Kontext k)
     : ScreenWindow("Memospiel", 6510, 7215, weiss)
     , m_k(k)
-    , m_spiel(k.m, k.zufall)
 {
     bilderLaden();
     setFont(msSansSerif(8.25));
@@ -62,7 +63,10 @@ memo::memo(Kontext k)
 
 void memo::vomHauptfenster()
 {
-    m_spiel.memomischen();
+    const Memospiel::Stunden stunden = memomischen(m_k.zufall);
+    // zahl(1..24) holds the hours of the cards for whoever looks; 25-30 stay as they are.
+    std::copy(stunden.begin() + 1, stunden.end(), m_k.m.zahl.begin() + 1);
+    m_spiel.austeilen(stunden);
     anzeigen();
     show();
 }

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "memory/memospiel.h"
 
-#include "core/modul1.h"
 #include "core/zahltext.h"
 #include "ui/random_source.h"
 
@@ -17,23 +16,28 @@ std::string kartentext(int stunde)
     return text;
 }
 
-Memospiel::Memospiel(Modul1 &m, RandomSource &zufall)
-    : m_m(m)
-    , m_zufall(zufall)
+Memospiel::Stunden memomischen(RandomSource &zufall)
+{
+    // Draw again until the hour is not on an earlier card: a uniform order of 0..23.
+    Memospiel::Stunden stunden{};
+    for (int i = 1; i <= Memospiel::karten; ++i) {
+        const auto frueher = stunden.begin() + 1;
+        const auto diese = stunden.begin() + i;
+        do {
+            *diese = zufall.below(Memospiel::karten);
+        } while (std::find(frueher, diese, *diese) != diese);
+    }
+    return stunden;
+}
+
+Memospiel::Memospiel()
 {
     m_sichtbar.fill(true);
 }
 
-void Memospiel::memomischen()
+void Memospiel::austeilen(const Stunden &stunden)
 {
-    // Draw again until the hour is not on an earlier card: a uniform order of 0..23.
-    for (int i = 1; i <= karten; ++i) {
-        const auto frueher = m_m.zahl.begin() + 1;
-        const auto diese = m_m.zahl.begin() + i;
-        do {
-            *diese = m_zufall.below(karten);
-        } while (std::find(frueher, diese, *diese) != diese);
-    }
+    m_stunden = stunden;
     m_imSpiel = std::string(karten, '1');
 }
 
@@ -63,7 +67,7 @@ bool Memospiel::feldaufdecken()
         m_zweites = 0;
         return false;
     }
-    const int differenz = m_m.zahl[m_erstes] - m_m.zahl[m_zweites];
+    const int differenz = m_stunden[m_erstes] - m_stunden[m_zweites];
     if (differenz == 12 || differenz == -12) {
         m_imSpiel[m_erstes - 1] = '0';
         m_imSpiel[m_zweites - 1] = '0';
@@ -108,5 +112,5 @@ Memospiel::Ansicht Memospiel::ansicht(int n) const
 
 std::string Memospiel::text(int n) const
 {
-    return gueltig(n) && m_offen[n] ? kartentext(m_m.zahl[n]) : std::string();
+    return gueltig(n) && m_offen[n] ? kartentext(m_stunden[n]) : std::string();
 }

@@ -5,22 +5,23 @@
 #include <array>
 #include <string>
 
-struct Modul1;
 class RandomSource;
 
-// The memory game of 24 hour cards without any window: the deal, the click on a
-// card and what every card looks like. Two cards are a pair when their hours
-// differ by 12 (3 Uhr and 15 Uhr). The hours lie in zahl(1) ... zahl(24).
+// The memory game of 24 hour cards without any window: the click on a card and what
+// every card looks like. Two cards are a pair when their hours differ by 12 (3 Uhr and
+// 15 Uhr).
 class Memospiel {
 public:
     static constexpr int karten = 24;
+    // The hour under card n in slot n; slot 0 is unused, as in Modul1::zahl.
+    using Stunden = std::array<int, karten + 1>;
 
     enum class Ansicht { Verdeckt, Aufgedeckt, Entfernt };
 
-    Memospiel(Modul1 &m, RandomSource &zufall);
+    Memospiel();
 
-    // Deal a new game: zahl(1..24) a random order of 0..23, every card in play.
-    void memomischen();
+    // The dealt hours go under the cards and every card is in play again.
+    void austeilen(const Stunden &stunden);
 
     // Click on card n (1..24). True when this click found the last pair.
     bool klick(int n);
@@ -45,8 +46,7 @@ private:
     void paarentfernen();
     bool gueltig(int n) const { return n >= 1 && n <= karten; }
 
-    Modul1 &m_m;
-    RandomSource &m_zufall;
+    Stunden m_stunden{};
     std::string m_imSpiel = std::string(karten, '1');
     int m_erstes = 0;
     int m_zweites = 0;
@@ -55,6 +55,9 @@ private:
     std::array<bool, karten + 1> m_offen{};
     std::array<bool, karten + 1> m_sichtbar{};
 };
+
+// A new deal: the hours 0..23 in a random order under cards 1..24.
+Memospiel::Stunden memomischen(RandomSource &zufall);
 
 // The face-up text of a card: CR, the hour, CR, "Uhr".
 std::string kartentext(int stunde);

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QSizeF>
 #include <QTimerEvent>
 #include <algorithm>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "ui/printer.h"
 
 #include "ui/text.h"
+#include "ui/text_surface.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -32,7 +33,7 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
                                           marginsPt(page.printerMarginsMm), QPageLayout::Point)))
         return false;
 
-    QFont font(document.fontName);
+    QFont font(fromUtf8(document.fontName));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(document.points);
 

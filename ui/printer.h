@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "ui/text_surface.h"
+#include "ui/print_document.h"
 
 #include <QByteArray>
 #include <QMarginsF>
@@ -14,15 +14,6 @@
 #include <vector>
 
 class QPagedPaintDevice;
-
-// One printed document: text lines by column in one font, from the top-left corner
-// of the printable area.
-struct PrintDocument {
-    std::string title;
-    QString fontName;
-    double points = 0;
-    std::vector<TextLine> lines;
-};
 
 // What became of one print, one value for each thing the child may be told.
 enum class PrintResult {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "ui/text_line.h"
+
 #include <QFont>
 #include <QWidget>
 #include <cstdint>
@@ -9,17 +11,6 @@
 #include <vector>
 
 class QFontMetricsF;
-
-// One line of text output: an empty line, or a text starting at a text column.
-struct TextLine {
-    int column = 0;  // 0: an empty line
-    std::string text;
-
-    static TextLine empty() { return {}; }
-    static TextLine at(int column, std::string text) { return {column, std::move(text)}; }
-    bool isEmpty() const { return column == 0; }
-    bool operator==(const TextLine &) const = default;
-};
 
 // The unit of text columns: the classic average character width, the weighted mean
 // of the lower-case letters and the blank. Qt's averageCharWidth() is far wider for

@@ -2,31 +2,31 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "worksheets/blatt.h"
 
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "core/zahltext.h"
+#include "ui/printer.h"
 #include "ui/random_source.h"
-#include "worksheets/blattzahlen.h"
+#include "ui/text_surface.h"
 #include "worksheets/blattzeilen.h"
 
-void blattzeigen(Modul1 &m, RandomSource &zufall, TextOutput &flaeche)
+Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
 {
     zufall.reseed();
-    blattzahlen(m, zufall);
-    if (m.modus != modus::blatt2)
-        blatt1zahlen(m, zufall);
+    Blattzahlen zahlen = blattzahlen(zufall);
+    if (blatt == Blatt::Blatt1)
+        zahlen = blatt1zahlen(zahlen, zufall);
     flaeche.clear();
-    flaeche.write(blattzeilen(m, bildschirmform()));
+    flaeche.write(blattzeilen(blatt, zahlen, bildschirmform()));
+    return zahlen;
 }
 
-PrintDocument druckblatt(Modul1 &m)
+PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen)
 {
-    return {"Arbeitsblatt", QStringLiteral("ARIAL"), 20, blattzeilen(m, druckform(m.modus))};
+    return {"Arbeitsblatt", "ARIAL", 20, blattzeilen(blatt, zahlen, druckform(blatt))};
 }
 
-void blattdrucken(Modul1 &m, Printer &drucker)
+void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker)
 {
-    drucker.print(druckblatt(m));
+    drucker.print(druckblatt(blatt, zahlen));
 }
 
 std::optional<std::string> druckmeldung(PrintResult ergebnis)

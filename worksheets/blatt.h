@@ -2,23 +2,24 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "ui/printer.h"
+#include "ui/print_document.h"
+#include "worksheets/blattzahlen.h"
 
 #include <optional>
 #include <string>
 
-struct Modul1;
+class Printer;
 class RandomSource;
 class TextOutput;
+enum class PrintResult;
 
-// A new sheet with new numbers on the screen: sheet 2 if m.modus is 72, else sheet 1.
-void blattzeigen(Modul1 &m, RandomSource &zufall, TextOutput &flaeche);
+// A new sheet with new numbers on `flaeche`: the numbers, for the screen to keep.
+Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche);
 
-// The sheet on the screen, with its numbers, as one printed document in Arial 20 pt.
-// Draws nothing and leaves m.zahl and m.modus as they are.
-PrintDocument druckblatt(Modul1 &m);
-// Hands the sheet on the screen to `drucker`; its finished() tells what became of it.
-void blattdrucken(Modul1 &m, Printer &drucker);
+// `blatt` with the numbers `zahlen` as one printed document in Arial 20 pt. Draws nothing.
+PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen);
+// Hands the sheet to `drucker`; its finished() tells what became of it.
+void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker);
 
 // What the child is told after a print: two lines, or nothing when the sheet went to
 // the printer.

@@ -2,10 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "worksheets/blattzeilen.h"
 
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "core/zahltext.h"
-#include "worksheets/blattzahlen.h"
 
 #include <string>
 
@@ -61,9 +58,8 @@ void kopf(Zeilen &z, const Blattform &form, bool ersteLeerzeile, const std::stri
     z.leer();
 }
 
-std::vector<TextLine> blatt2(Modul1 &m, const Blattform &form)
+std::vector<TextLine> blatt2(const Blattzahlen &zahl, const Blattform &form)
 {
-    const auto &zahl = m.zahl;
     Zeilen z(form.spalte);
     kopf(z, form, form.ersteLeerzeile, "(Beachte:  1 h = 60 min)", form.blanksUeberschrift);
     for (int i = 1; i <= 5; ++i) {
@@ -74,46 +70,41 @@ std::vector<TextLine> blatt2(Modul1 &m, const Blattform &form)
         z.leer();
         z.text(blanks(vorne) + stundenteil(zahl[slot]) + " h " + minutenteil(zahl[slot]) + " min");
     };
-    const auto zeit = [&] {
-        naechstezeit(m);
-        return m.zeittext;
-    };
+    const auto zeit = [&](int slot) { return naechstezeit(zahl, slot); };
     const std::array<int, 9> &vorne = form.blanksVorne;
 
-    // The end time is asked for.
-    m.rechenart = 10;
+    // The end time is asked for: start times in slots 11-13, spans in 20-22.
     z.leer();
     z.text(blanks(vorne[0]) + zahltext(zahl[20]) + " min");
-    z.text(zeit() + pfeilNach + "_____Uhr");
+    z.text(zeit(11) + pfeilNach + "_____Uhr");
     spanne(vorne[1], 21);
-    z.text(zeit() + pfeilNach + "_____Uhr");
+    z.text(zeit(12) + pfeilNach + "_____Uhr");
     spanne(vorne[2], 22);
-    z.text(zeit() + pfeilNach + "_____Uhr");
+    z.text(zeit(13) + pfeilNach + "_____Uhr");
 
-    // The span is asked for.
+    // The span is asked for: start times in slots 14-16, end times in 26-28.
     z.leer();
     z.text(blanks(vorne[3]) + "min");
-    z.text(zeit() + pfeilNach + uhrzeit(zahl[26]) + " Uhr");
+    z.text(zeit(14) + pfeilNach + uhrzeit(zahl[26]) + " Uhr");
     for (int k = 0; k < 2; ++k) {
         z.leer();
         z.text(blanks(vorne[4 + k]) + "h      min");
-        z.text(zeit() + pfeilNach + uhrzeit(zahl[27 + k]) + " Uhr");
+        z.text(zeit(15 + k) + pfeilNach + uhrzeit(zahl[27 + k]) + " Uhr");
     }
 
-    // The start time is asked for.
+    // The start time is asked for: end times in slots 17-19, spans in 23-25.
     z.leer();
     z.text(blanks(vorne[6]) + zahltext(zahl[23]) + " min");
-    z.text(pfeilVon + zeit() + " Uhr");
+    z.text(pfeilVon + zeit(17) + " Uhr");
     spanne(vorne[7], 24);
-    z.text(pfeilVon + zeit() + " Uhr");
+    z.text(pfeilVon + zeit(18) + " Uhr");
     spanne(vorne[8], 25);
-    z.text(pfeilVon + zeit() + " Uhr");
+    z.text(pfeilVon + zeit(19) + " Uhr");
     return z.fertig();
 }
 
-std::vector<TextLine> blatt1(Modul1 &m, const Blattform &form)
+std::vector<TextLine> blatt1(const Blattzahlen &zahl, const Blattform &form)
 {
-    const auto &zahl = m.zahl;
     const auto t = [](int wert) { return zahltext(wert); };
     Zeilen z(form.spalte);
     kopf(z, form, true, "(Beachte:  1 min = 60 s)", 19);
@@ -145,9 +136,7 @@ std::vector<TextLine> blatt1(Modul1 &m, const Blattform &form)
     z.text("Wie lang dauert es, bis der volle Tag vorüber ist?");
     z.text("Wandle die Ergebnisse dann noch in Minuten um!");
     for (int k = 1; k <= 5; ++k) {
-        m.rechenart = zahl[18 + 2 * k] % 24;
-        m.zeittext = zweistellig(m.rechenart);
-        z.text(m.zeittext + " h " + t(zahl[19 + 2 * k])
+        z.text(zweistellig(zahl[18 + 2 * k] % 24) + " h " + t(zahl[19 + 2 * k])
                + " min  +  ___ h ___ min    oder    _____ min");
     }
     return z.fertig();
@@ -160,7 +149,7 @@ Blattform bildschirmform()
     return {};
 }
 
-Blattform druckform(int modus)
+Blattform druckform(Blatt blatt)
 {
     Blattform form;
     form.ersteLeerzeile = false;
@@ -169,7 +158,7 @@ Blattform druckform(int modus)
     form.blanksNachMin = 5;
     form.blanksVorne = {36, 30, 28, 41, 33, 33, 36, 30, 28};
     form.spalte = 15;
-    if (modus != modus::blatt2) {
+    if (blatt == Blatt::Blatt1) {
         // Sheet 1 keeps its screen texts; only column and rule differ.
         form = bildschirmform();
         form.spalte = 13;
@@ -178,7 +167,7 @@ Blattform druckform(int modus)
     return form;
 }
 
-std::vector<TextLine> blattzeilen(Modul1 &m, const Blattform &form)
+std::vector<TextLine> blattzeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form)
 {
-    return m.modus == modus::blatt2 ? blatt2(m, form) : blatt1(m, form);
+    return blatt == Blatt::Blatt2 ? blatt2(zahlen, form) : blatt1(zahlen, form);
 }

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "ui/text_surface.h"
+#include "ui/text_line.h"
+#include "worksheets/blattzahlen.h"
 
 #include <array>
 #include <vector>
-
-struct Modul1;
 
 // How a sheet is laid out on one medium. The screen and the paper write the same
 // lines from the same pieces; only these counts differ.
@@ -22,9 +21,8 @@ struct Blattform {
 };
 
 Blattform bildschirmform();
-// Arial 20 pt on paper: sheet 2 (modus 72) or sheet 1.
-Blattform druckform(int modus);
+// Arial 20 pt on paper.
+Blattform druckform(Blatt blatt);
 
-// The lines of the sheet `m.modus` names (72 sheet 2, anything else sheet 1) from the
-// numbers in m.zahl. Draws nothing; uses m.rechenart and m.zeittext as scratch.
-std::vector<TextLine> blattzeilen(Modul1 &m, const Blattform &form);
+// The lines of `blatt` with the numbers `zahlen`, laid out in `form`. Draws nothing.
+std::vector<TextLine> blattzeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form);

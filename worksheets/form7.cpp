@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
+#include "ui/printer.h"
 #include "ui/text_surface.h"
 #include "worksheets/blatt.h"
 
@@ -17,6 +18,12 @@
 
 namespace {
 const char *const titel = "VEK-Uhr: Arbeitsblatt";
+
+// The sheet Modul1::modus names: 72 sheet 2, any other code sheet 1.
+Blatt blattVonModus(int code)
+{
+    return code == modus::blatt2 ? Blatt::Blatt2 : Blatt::Blatt1;
+}
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker)
@@ -64,7 +71,9 @@ void Form7::closeRequested()
 
 void Form7::blattzeigen()
 {
-    ::blattzeigen(m_k.m, m_k.zufall, *flaeche);
+    // The numbers stay in zahl, shared with the memory game, until the next sheet:
+    // printing reads them from there.
+    m_k.m.zahl = ::blattzeigen(blattVonModus(m_k.m.modus), m_k.zufall, *flaeche);
 }
 
 void Form7::Befehl1_Click()
@@ -101,7 +110,7 @@ void Form7::Befehl3_Click()
     m_druckfokus = focusWidget() == Befehl3;
     Befehl3->setEnabled(false);
     wartehinweis->show();
-    blattdrucken(m_k.m, m_drucker);
+    blattdrucken(blattVonModus(m_k.m.modus), m_k.m.zahl, m_drucker);
 }
 
 void Form7::gedruckt(PrintResult ergebnis)

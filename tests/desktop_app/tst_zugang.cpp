@@ -15,6 +15,7 @@
 #include "ui/picture_area.h"
 #include "ui/programmsymbol.h"
 #include "ui/scroll_bar.h"
+#include "ui/text_surface.h"
 #include "worksheets/form7.h"
 
 #include <QAccessible>

@@ -54,6 +54,10 @@ private slots:
     // Guards against a win message that is missing, repeated or worded wrongly.
     void zwoelftesPaarMeldetDenSiegGenauEinmal();
 
+    // Guards against hours of the cards that do not reach zahl, which others read, or a
+    // deal that writes past the 24 cards into what a worksheet left there.
+    void austeilenSchreibtNurDieKartenInZahl();
+
     // Guards against a game left half open for the next visit, or "ENDE" touching modus.
     void endeUndNeuerBesuchBeginnenVerdeckt_data();
     void endeUndNeuerBesuchBeginnenVerdeckt();
@@ -95,13 +99,13 @@ void TestMemo::karteLiegtAnIhremPlatz_data()
     QTest::addColumn<int>("karte");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("platz");
-    QTest::newRow("card 1 top left") << 1 << "Bezeichnung1" << QRect(0, 0, 65, 97);
-    QTest::newRow("card 6 top right") << 6 << "Bezeichnung6" << QRect(320, 0, 65, 97);
-    QTest::newRow("card 7 starts row two") << 7 << "Bezeichnung7" << QRect(0, 96, 65, 97);
-    QTest::newRow("card 18 a little taller") << 18 << "Bezeichnung18" << QRect(320, 192, 65, 99);
-    QTest::newRow("card 19 bottom left") << 19 << "Bezeichnung19" << QRect(0, 288, 65, 97);
-    QTest::newRow("card 20 right of card 19") << 20 << "Bezeichnung27" << QRect(64, 288, 65, 97);
-    QTest::newRow("card 24 bottom right") << 24 << "Bezeichnung31" << QRect(320, 288, 65, 97);
+    QTest::newRow("Karte 1 oben links") << 1 << "Bezeichnung1" << QRect(0, 0, 65, 97);
+    QTest::newRow("Karte 6 oben rechts") << 6 << "Bezeichnung6" << QRect(320, 0, 65, 97);
+    QTest::newRow("Karte 7 beginnt Reihe zwei") << 7 << "Bezeichnung7" << QRect(0, 96, 65, 97);
+    QTest::newRow("Karte 18 etwas höher") << 18 << "Bezeichnung18" << QRect(320, 192, 65, 99);
+    QTest::newRow("Karte 19 unten links") << 19 << "Bezeichnung19" << QRect(0, 288, 65, 97);
+    QTest::newRow("Karte 20 rechts von Karte 19") << 20 << "Bezeichnung27" << QRect(64, 288, 65, 97);
+    QTest::newRow("Karte 24 unten rechts") << 24 << "Bezeichnung31" << QRect(320, 288, 65, 97);
 }
 
 void TestMemo::karteLiegtAnIhremPlatz()
@@ -173,11 +177,23 @@ void TestMemo::zwoelftesPaarMeldetDenSiegGenauEinmal()
     QCOMPARE(f.t.navigation.returns, 0);
 }
 
+void TestMemo::austeilenSchreibtNurDieKartenInZahl()
+{
+    Memofenster f;
+    for (int i = 1; i <= 30; ++i)
+        f.t.m.zahl[i] = 1000 + i;
+    f.neuerBesuch();
+    for (int n = 1; n <= 24; ++n)
+        QCOMPARE(f.t.m.zahl[n], n - 1);
+    for (int i = 25; i <= 30; ++i)
+        QCOMPARE(f.t.m.zahl[i], 1000 + i);
+}
+
 void TestMemo::endeUndNeuerBesuchBeginnenVerdeckt_data()
 {
     QTest::addColumn<bool>("perRahmen");
     QTest::newRow("ENDE") << false;
-    QTest::newRow("the frame's close control") << true;
+    QTest::newRow("Schließen am Fensterrahmen") << true;
 }
 
 void TestMemo::endeUndNeuerBesuchBeginnenVerdeckt()

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/modul1.h"
 #include "memory/memospiel.h"
 #include "tests/support/scripted_random.h"
 #include "ui/random_source.h"
@@ -15,15 +14,14 @@ using Ansicht = Memospiel::Ansicht;
 
 // A game whose card n hides hour n - 1: card n and card n + 12 are a pair.
 struct Brett {
-    Modul1 m;
-    ScriptedRandom zufall;
-    Memospiel spiel{m, zufall};
+    Memospiel spiel;
 
     Brett()
     {
-        for (int stunde = 0; stunde < Memospiel::karten; ++stunde)
-            zufall.pushBelow(stunde, 24);
-        spiel.memomischen();
+        Memospiel::Stunden stunden{};
+        for (int n = 1; n <= Memospiel::karten; ++n)
+            stunden[n] = n - 1;
+        spiel.austeilen(stunden);
     }
 };
 
@@ -36,18 +34,19 @@ QList<int> karten(const Memospiel &spiel, Ansicht ansicht)
     return gefunden;
 }
 
-// Each hour 0..23 exactly once in zahl(1..24), and h < 12 has h + 12 on exactly one other card.
-void pruefeAusteilung(const Modul1 &m)
+// Each hour 0..23 exactly once under cards 1..24, and h < 12 has h + 12 on exactly one
+// other card.
+void pruefeAusteilung(const Memospiel::Stunden &zahl)
 {
-    std::multiset<int> stunden(m.zahl.begin() + 1, m.zahl.begin() + 25);
+    std::multiset<int> stunden(zahl.begin() + 1, zahl.begin() + 25);
     for (int h = 0; h < 24; ++h)
         QCOMPARE(stunden.count(h), std::size_t{1});
     for (int n = 1; n <= 24; ++n) {
-        if (m.zahl[n] >= 12)
+        if (zahl[n] >= 12)
             continue;
         int partner = 0;
         for (int p = 1; p <= 24; ++p)
-            if (p != n && m.zahl[p] == m.zahl[n] + 12)
+            if (p != n && zahl[p] == zahl[n] + 12)
                 ++partner;
         QCOMPARE(partner, 1);
     }
@@ -83,9 +82,7 @@ private slots:
 
 void TestMemospiel::mischenVerwirftWiederholteStunden()
 {
-    Modul1 m;
     ScriptedRandom zufall;
-    Memospiel spiel(m, zufall);
     // 7, then 7 again (rejected), 3, then 7 and 3 (rejected), 20, then the rest.
     const QList<int> gezogen{7, 7, 3, 7, 3, 20};
     for (int z : gezogen)
@@ -97,22 +94,18 @@ void TestMemospiel::mischenVerwirftWiederholteStunden()
             zufall.pushBelow(h, 24);
         }
     }
-    spiel.memomischen();
+    const Memospiel::Stunden stunden = memomischen(zufall);
     for (int n = 1; n <= 24; ++n)
-        QCOMPARE(m.zahl[n], erwartet[n - 1]);
+        QCOMPARE(stunden[n], erwartet[n - 1]);
     QCOMPARE(zufall.drawn(), 24 + 3);
     QCOMPARE(zufall.left(), std::size_t{0});
-    QCOMPARE(m.zahl[25], 0);
 }
 
 void TestMemospiel::mischenMitEchtemZufallErgibtZwoelfPaare()
 {
-    Modul1 m;
     SystemRandom zufall;
-    Memospiel spiel(m, zufall);
     for (int runde = 0; runde < 200; ++runde) {
-        spiel.memomischen();
-        pruefeAusteilung(m);
+        pruefeAusteilung(memomischen(zufall));
         if (QTest::currentTestFailed())
             return;
     }
@@ -139,20 +132,20 @@ void TestMemospiel::klickFolgtDerZugtabelle_data()
     QTest::addColumn<QList<int>>("entfernt");
 
     // Card n hides hour n - 1: 4 is 3 Uhr, 16 is 15 Uhr, 10 is 9 Uhr.
-    QTest::newRow("none open: any card opens as first") << QList<int>{} << 4 << 4 << 0 << QList<int>{4} << QList<int>{};
-    QTest::newRow("one open: the same card again changes nothing") << QList<int>{4} << 4 << 4 << 0 << QList<int>{4} << QList<int>{};
-    QTest::newRow("one open: 3 Uhr with 15 Uhr is a pair") << QList<int>{4} << 16 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
-    QTest::newRow("one open: 15 Uhr with 3 Uhr is a pair") << QList<int>{16} << 4 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
-    QTest::newRow("one open: 0 Uhr with 12 Uhr is a pair") << QList<int>{1} << 13 << 0 << 0 << QList<int>{} << QList<int>{1, 13};
-    QTest::newRow("one open: 3 Uhr with 9 Uhr stays open") << QList<int>{4} << 10 << 4 << 10 << QList<int>{4, 10} << QList<int>{};
-    QTest::newRow("one open twice, then its partner is a pair") << QList<int>{4, 4} << 16 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
-    QTest::newRow("pair open: a third card closes both and opens alone") << QList<int>{4, 10} << 7 << 7 << 0 << QList<int>{7} << QList<int>{};
-    QTest::newRow("pair open: its first card opens again alone") << QList<int>{4, 10} << 4 << 4 << 0 << QList<int>{4} << QList<int>{};
-    QTest::newRow("pair open: its second card opens again alone") << QList<int>{4, 10} << 10 << 10 << 0 << QList<int>{10} << QList<int>{};
-    QTest::newRow("pair open: a partner of it is not compared") << QList<int>{4, 10} << 16 << 16 << 0 << QList<int>{16} << QList<int>{};
-    QTest::newRow("none open: a removed card takes no click") << QList<int>{4, 16} << 4 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
-    QTest::newRow("one open: a removed card takes no click") << QList<int>{4, 16, 2} << 16 << 2 << 0 << QList<int>{2} << QList<int>{4, 16};
-    QTest::newRow("pair open: a removed card takes no click") << QList<int>{4, 16, 2, 3} << 4 << 2 << 3 << QList<int>{2, 3} << QList<int>{4, 16};
+    QTest::newRow("keine offen: jede Karte wird die erste") << QList<int>{} << 4 << 4 << 0 << QList<int>{4} << QList<int>{};
+    QTest::newRow("eine offen: dieselbe Karte noch einmal ändert nichts") << QList<int>{4} << 4 << 4 << 0 << QList<int>{4} << QList<int>{};
+    QTest::newRow("eine offen: 3 Uhr mit 15 Uhr ist ein Paar") << QList<int>{4} << 16 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
+    QTest::newRow("eine offen: 15 Uhr mit 3 Uhr ist ein Paar") << QList<int>{16} << 4 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
+    QTest::newRow("eine offen: 0 Uhr mit 12 Uhr ist ein Paar") << QList<int>{1} << 13 << 0 << 0 << QList<int>{} << QList<int>{1, 13};
+    QTest::newRow("eine offen: 3 Uhr mit 9 Uhr bleibt offen") << QList<int>{4} << 10 << 4 << 10 << QList<int>{4, 10} << QList<int>{};
+    QTest::newRow("eine zweimal offen, dann ihr Partner ist ein Paar") << QList<int>{4, 4} << 16 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
+    QTest::newRow("Paar offen: eine dritte Karte deckt beide zu und öffnet allein") << QList<int>{4, 10} << 7 << 7 << 0 << QList<int>{7} << QList<int>{};
+    QTest::newRow("Paar offen: seine erste Karte öffnet wieder allein") << QList<int>{4, 10} << 4 << 4 << 0 << QList<int>{4} << QList<int>{};
+    QTest::newRow("Paar offen: seine zweite Karte öffnet wieder allein") << QList<int>{4, 10} << 10 << 10 << 0 << QList<int>{10} << QList<int>{};
+    QTest::newRow("Paar offen: ein Partner davon wird nicht verglichen") << QList<int>{4, 10} << 16 << 16 << 0 << QList<int>{16} << QList<int>{};
+    QTest::newRow("keine offen: eine entfernte Karte nimmt keinen Klick") << QList<int>{4, 16} << 4 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
+    QTest::newRow("eine offen: eine entfernte Karte nimmt keinen Klick") << QList<int>{4, 16, 2} << 16 << 2 << 0 << QList<int>{2} << QList<int>{4, 16};
+    QTest::newRow("Paar offen: eine entfernte Karte nimmt keinen Klick") << QList<int>{4, 16, 2, 3} << 4 << 2 << 3 << QList<int>{2, 3} << QList<int>{4, 16};
 }
 
 void TestMemospiel::klickFolgtDerZugtabelle()
@@ -218,9 +211,9 @@ void TestMemospiel::kartentextHatStundeUndUhrAufZeileZweiUndDrei_data()
 {
     QTest::addColumn<int>("stunde");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0 without leading zero") << 0 << "\r0\rUhr";
-    QTest::newRow("9 without leading zero") << 9 << "\r9\rUhr";
-    QTest::newRow("23 the largest") << 23 << "\r23\rUhr";
+    QTest::newRow("0 ohne führende Null") << 0 << "\r0\rUhr";
+    QTest::newRow("9 ohne führende Null") << 9 << "\r9\rUhr";
+    QTest::newRow("23 die größte") << 23 << "\r23\rUhr";
 }
 
 void TestMemospiel::kartentextHatStundeUndUhrAufZeileZweiUndDrei()

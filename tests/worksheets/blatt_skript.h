@@ -3,8 +3,12 @@
 #pragma once
 
 #include "tests/support/scripted_random.h"
+#include "worksheets/blattzahlen.h"
 
+#include <QMetaType>
 #include <array>
+
+Q_DECLARE_METATYPE(Blatt)
 
 // The numbers a sheet should get, and the draws that give them in the order the
 // sheet draws (no repeats needed).

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "ui/text_surface.h"
@@ -163,35 +161,33 @@ private slots:
 // A miscounted blank, hyphen or piece shifts the child's tasks out of line.
 void TestBlattzeilen::blattStehtWortFuerWortAufSchirmUndPapier_data()
 {
-    QTest::addColumn<int>("modus");
+    QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<std::vector<TextLine>>("schirm");
     QTest::addColumn<std::vector<TextLine>>("papier");
-    QTest::newRow("sheet 1") << modus::blatt1 << blatt1(30, 59) << blatt1(13, 67);
-    QTest::newRow("sheet 2")
-        << modus::blatt2
+    QTest::newRow("Blatt 1") << Blatt::Blatt1 << blatt1(30, 59) << blatt1(13, 67);
+    QTest::newRow("Blatt 2")
+        << Blatt::Blatt2
         << blatt2({30, 19, 59, 11, {38, 33, 31, 44, 36, 36, 39, 33, 31}}, true)
         << blatt2({15, 14, 63, 5, {36, 30, 28, 41, 33, 33, 36, 30, 28}}, false);
 }
 
 void TestBlattzeilen::blattStehtWortFuerWortAufSchirmUndPapier()
 {
-    QFETCH(int, modus);
+    QFETCH(Blatt, blatt);
     QFETCH(std::vector<TextLine>, schirm);
     QFETCH(std::vector<TextLine>, papier);
-    Modul1 m;
-    m.modus = modus;
     ScriptedRandom z;
-    BlattWerte().skript(z, modus != modus::blatt2);
+    BlattWerte().skript(z, blatt == Blatt::Blatt1);
     Mitschrift flaeche;
     flaeche.zeilen.push_back(TextLine::at(1, "alt"));
-    blattzeigen(m, z, flaeche);
+    const Blattzahlen zahlen = blattzeigen(blatt, z, flaeche);
     QCOMPARE(z.reseeds(), 1);
     QCOMPARE(z.left(), std::size_t(0));
     QCOMPARE(flaeche.geloescht, 1);
     QCOMPARE(alsText(flaeche.zeilen), alsText(schirm));
 
-    const PrintDocument d = druckblatt(m);
-    QCOMPARE(d.fontName, QStringLiteral("ARIAL"));
+    const PrintDocument d = druckblatt(blatt, zahlen);
+    QCOMPARE(d.fontName, std::string("ARIAL"));
     QCOMPARE(d.points, 20.0);
     QCOMPARE(alsText(d.lines), alsText(papier));
 }
@@ -199,19 +195,12 @@ void TestBlattzeilen::blattStehtWortFuerWortAufSchirmUndPapier()
 // Printing must show the numbers of the screen, not new ones.
 void TestBlattzeilen::druckenZiehtNichtsUndLaesstDieZahlenStehen()
 {
-    Modul1 m;
-    m.modus = modus::blatt2;
     ScriptedRandom z;
     BlattWerte().skript(z, false);
     Mitschrift flaeche;
-    blattzeigen(m, z, flaeche);
-    const auto zahlen = m.zahl;
-    const int gezogen = z.drawn();
-    const PrintDocument erster = druckblatt(m);
-    const PrintDocument zweiter = druckblatt(m);
-    QCOMPARE(z.drawn(), gezogen);
-    QCOMPARE(m.zahl, zahlen);
-    QCOMPARE(m.modus, modus::blatt2);
+    const Blattzahlen zahlen = blattzeigen(Blatt::Blatt2, z, flaeche);
+    const PrintDocument erster = druckblatt(Blatt::Blatt2, zahlen);
+    const PrintDocument zweiter = druckblatt(Blatt::Blatt2, zahlen);
     QCOMPARE(alsText(erster.lines), alsText(zweiter.lines));
 }
 

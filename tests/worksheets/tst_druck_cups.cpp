@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
-#include "core/modus.h"
 #include "tests/support/test_kontext.h"
+#include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/label.h"
 #include "ui/printer.h"
@@ -448,13 +448,13 @@ void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf_data()
     QTest::addColumn<QString>("grund");
     const QString antwortetNicht = QStringLiteral("Der Drucker antwortet nicht.");
     const QString keiner = QStringLiteral("Es ist kein Drucker eingerichtet.");
-    QTest::newRow("silent server on a unix socket") << "stumm-unix" << antwortetNicht;
-    QTest::newRow("silent server on 127.0.0.1") << "stumm-tcp" << antwortetNicht;
-    QTest::newRow("scheduler stopped with its queue") << "angehalten" << antwortetNicht;
-    QTest::newRow("server name that does not resolve") << "unbekannt" << antwortetNicht;
-    QTest::newRow("no socket where the server should be") << "niemand-unix" << keiner;
-    QTest::newRow("nothing listens on 127.0.0.1") << "niemand-tcp" << keiner;
-    QTest::newRow("scheduler without a default printer") << "ohne-standard" << keiner;
+    QTest::newRow("stummer Dienst an einem Unix-Socket") << "stumm-unix" << antwortetNicht;
+    QTest::newRow("stummer Dienst an 127.0.0.1") << "stumm-tcp" << antwortetNicht;
+    QTest::newRow("Druckdienst mit seiner Warteschlange angehalten") << "angehalten" << antwortetNicht;
+    QTest::newRow("Servername, den es nicht gibt") << "unbekannt" << antwortetNicht;
+    QTest::newRow("kein Socket, wo der Dienst sein sollte") << "niemand-unix" << keiner;
+    QTest::newRow("niemand hört an 127.0.0.1") << "niemand-tcp" << keiner;
+    QTest::newRow("Druckdienst ohne Standarddrucker") << "ohne-standard" << keiner;
 }
 
 void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
@@ -521,14 +521,14 @@ void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht_data()
     QTest::addColumn<QString>("warteschlange");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<int>("auftraege");  // jobs the queue holds afterwards
-    QTest::newRow("stopped queue")
+    QTest::newRow("angehaltene Warteschlange")
         << "angehalten"
         << "Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
            "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft." << 1;
-    QTest::newRow("queue that rejects jobs")
+    QTest::newRow("Warteschlange weist Aufträge ab")
         << "abweisend" << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
                           "Der Drucker nimmt gerade keine Aufträge an." << 0;
-    QTest::newRow("queue that wants a login")
+    QTest::newRow("Warteschlange verlangt Anmeldung")
         << "anmeldung" << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
                           "Der Drucker verlangt eine Anmeldung." << 0;
 }
@@ -599,7 +599,7 @@ void TestDruckCups::jedesDruckenIstEinFertigerAuftragMitDemBlatt()
 
     const QStringList neu = m_dienst->neueDokumente(QStringLiteral("a4"), vorher, dokumenteVorher, 2);
     QCOMPARE(neu.size(), 2);
-    const QStringList erwartet = woerter(druckblatt(a.t.m).lines);
+    const QStringList erwartet = woerter(druckblatt(Blatt::Blatt2, a.t.m.zahl).lines);
     for (const QString &pfad : neu)
         QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), erwartet);
 }
@@ -609,24 +609,26 @@ void TestDruckCups::jedesDruckenIstEinFertigerAuftragMitDemBlatt()
 void TestDruckCups::gedrucktesBlattBleibtImPapier_data()
 {
     QTest::addColumn<QString>("warteschlange");
-    QTest::addColumn<int>("modus");
+    QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<QPageSize::PageSizeId>("papier");
     QTest::addColumn<QMarginsF>("rand");  // mm
     const QMarginsF fuenf(5, 5, 5, 5);
-    QTest::newRow("sheet 1 on a raw A4 queue") << "a4" << modus::blatt1 << QPageSize::A4 << fuenf;
-    QTest::newRow("sheet 2 on a raw A4 queue") << "a4" << modus::blatt2 << QPageSize::A4 << fuenf;
-    QTest::newRow("sheet 1 on a raw Letter queue") << "letter" << modus::blatt1 << QPageSize::Letter << fuenf;
-    QTest::newRow("sheet 2 on a raw Letter queue") << "letter" << modus::blatt2 << QPageSize::Letter << fuenf;
-    QTest::newRow("sheet 2 on a raw queue naming no paper (C locale)")
-        << "ohnepapier" << modus::blatt2 << QPageSize::A4 << fuenf;
-    QTest::newRow("sheet 2 on Letter with 10 and 20 mm margins")
-        << "rand" << modus::blatt2 << QPageSize::Letter << QMarginsF(10, 10, 10, 20);
+    const Blatt eins = Blatt::Blatt1;
+    const Blatt zwei = Blatt::Blatt2;
+    QTest::newRow("Blatt 1 auf einer rohen A4-Warteschlange") << "a4" << eins << QPageSize::A4 << fuenf;
+    QTest::newRow("Blatt 2 auf einer rohen A4-Warteschlange") << "a4" << zwei << QPageSize::A4 << fuenf;
+    QTest::newRow("Blatt 1 auf einer rohen Letter-Warteschlange") << "letter" << eins << QPageSize::Letter << fuenf;
+    QTest::newRow("Blatt 2 auf einer rohen Letter-Warteschlange") << "letter" << zwei << QPageSize::Letter << fuenf;
+    QTest::newRow("Blatt 2 auf einer rohen Warteschlange ohne Papierangabe (C-Locale)")
+        << "ohnepapier" << zwei << QPageSize::A4 << fuenf;
+    QTest::newRow("Blatt 2 auf Letter mit 10 und 20 mm Rand")
+        << "rand" << zwei << QPageSize::Letter << QMarginsF(10, 10, 10, 20);
 }
 
 void TestDruckCups::gedrucktesBlattBleibtImPapier()
 {
     QFETCH(QString, warteschlange);
-    QFETCH(int, modus);
+    QFETCH(Blatt, blatt);
     QFETCH(QPageSize::PageSizeId, papier);
     QFETCH(QMarginsF, rand);
     QVERIFY(m_dienst->standard(warteschlange));
@@ -634,14 +636,14 @@ void TestDruckCups::gedrucktesBlattBleibtImPapier()
     const QStringList dokumenteVorher = m_dienst->dokumente();
 
     Arbeitsblatt a(m_dienst->server().toUtf8());
-    if (modus == modus::blatt2)
+    if (blatt == Blatt::Blatt2)
         a.f.Befehl4->click();
     const Druck d = a.drucken();
     QVERIFY2(d.antwort >= 0 && !d.meldung, qPrintable(bericht(d)));
     const QStringList neu = m_dienst->neueDokumente(warteschlange, vorher, dokumenteVorher, 1);
     QCOMPARE(neu.size(), 1);
     const QString pfad = neu.front();
-    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(a.t.m).lines));
+    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(blatt, a.t.m.zahl).lines));
     const QString fehler = blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
                                        QPageSize(papier).size(QPageSize::Point), rand);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
+#include "ui/text_surface.h"
 #include "worksheets/blatt.h"
 
 #include <QFile>
@@ -25,14 +24,12 @@ public:
 };
 
 // The sheet with the numbers of BlattWerte, as the screen left it.
-PrintDocument blatt(Modul1 &m, int welches)
+PrintDocument blatt(Blatt welches)
 {
-    m.modus = welches;
     ScriptedRandom z;
-    BlattWerte().skript(z, welches != modus::blatt2);
+    BlattWerte().skript(z, welches == Blatt::Blatt1);
     Nirgends schirm;
-    blattzeigen(m, z, schirm);
-    return druckblatt(m);
+    return druckblatt(welches, blattzeigen(welches, z, schirm));
 }
 
 QSizeF punkte(QPageSize::PageSizeId papier)
@@ -43,7 +40,7 @@ QSizeF punkte(QPageSize::PageSizeId papier)
 // The line spacing of the document's font at its own size, in points.
 double vollerZeilenabstand(const PrintDocument &d)
 {
-    QFont f(d.fontName);
+    QFont f(QString::fromStdString(d.fontName));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(d.points);
     QPdfWriter geraet(QStringLiteral("/dev/null"));
@@ -84,30 +81,31 @@ QString TestDruckPdf::schreiben(const QByteArray &pdf, const QString &name)
 // spoils the worksheet; the print is the sheet of the screen, at 20 pt where it fits.
 void TestDruckPdf::blattBleibtImPapierAufEinerSeite_data()
 {
-    QTest::addColumn<int>("modus");
+    QTest::addColumn<Blatt>("welches");
     QTest::addColumn<QPageSize::PageSizeId>("papier");
     QTest::addColumn<QMarginsF>("druckerrand");  // mm, as a printer reports it
     QTest::addColumn<bool>("passt");              // fits at full size
     const QMarginsF keiner;
     const QMarginsF breit(10, 10, 10, 20);
-    QTest::newRow("sheet 1 on A4, no margins reported") << modus::blatt1 << QPageSize::A4 << keiner << true;
-    QTest::newRow("sheet 2 on A4, no margins reported") << modus::blatt2 << QPageSize::A4 << keiner << true;
-    QTest::newRow("sheet 1 on Letter, no margins reported") << modus::blatt1 << QPageSize::Letter << keiner << true;
-    QTest::newRow("sheet 2 on Letter, no margins reported") << modus::blatt2 << QPageSize::Letter << keiner << false;
-    QTest::newRow("sheet 1 on A4, wide margins") << modus::blatt1 << QPageSize::A4 << breit << false;
-    QTest::newRow("sheet 2 on A4, wide margins") << modus::blatt2 << QPageSize::A4 << breit << false;
-    QTest::newRow("sheet 2 on Letter, wide margins") << modus::blatt2 << QPageSize::Letter << breit << false;
-    QTest::newRow("sheet 2 on A4, 4 mm reported") << modus::blatt2 << QPageSize::A4 << QMarginsF(4, 4, 4, 4) << true;
+    const Blatt eins = Blatt::Blatt1;
+    const Blatt zwei = Blatt::Blatt2;
+    QTest::newRow("Blatt 1 auf A4, kein Rand gemeldet") << eins << QPageSize::A4 << keiner << true;
+    QTest::newRow("Blatt 2 auf A4, kein Rand gemeldet") << zwei << QPageSize::A4 << keiner << true;
+    QTest::newRow("Blatt 1 auf Letter, kein Rand gemeldet") << eins << QPageSize::Letter << keiner << true;
+    QTest::newRow("Blatt 2 auf Letter, kein Rand gemeldet") << zwei << QPageSize::Letter << keiner << false;
+    QTest::newRow("Blatt 1 auf A4, breiter Rand") << eins << QPageSize::A4 << breit << false;
+    QTest::newRow("Blatt 2 auf A4, breiter Rand") << zwei << QPageSize::A4 << breit << false;
+    QTest::newRow("Blatt 2 auf Letter, breiter Rand") << zwei << QPageSize::Letter << breit << false;
+    QTest::newRow("Blatt 2 auf A4, 4 mm gemeldet") << zwei << QPageSize::A4 << QMarginsF(4, 4, 4, 4) << true;
 }
 
 void TestDruckPdf::blattBleibtImPapierAufEinerSeite()
 {
-    QFETCH(int, modus);
+    QFETCH(Blatt, welches);
     QFETCH(QPageSize::PageSizeId, papier);
     QFETCH(QMarginsF, druckerrand);
     QFETCH(bool, passt);
-    Modul1 m;
-    const PrintDocument d = blatt(m, modus);
+    const PrintDocument d = blatt(welches);
     const PageSetup seite{QPageSize(papier), druckerrand};
 
     const QString pfad = schreiben(pdfOf(d, seite), QStringLiteral("blatt.pdf"));
@@ -150,8 +148,7 @@ void TestDruckPdf::blattBleibtImPapierAufEinerSeite()
 // A PDF file of the sheet must be the page the printer would get.
 void TestDruckPdf::pdfDateiIstDieSeiteDesDruckers()
 {
-    Modul1 m;
-    const PrintDocument d = blatt(m, modus::blatt2);
+    const PrintDocument d = blatt(Blatt::Blatt2);
     const QString datei = m_dir.filePath(QStringLiteral("datei.pdf"));
     PdfFilePrinter drucker(datei, QPageSize::Letter);
     QSignalSpy fertig(&drucker, &Printer::finished);

@@ -165,8 +165,8 @@ void TestForm7::blattBleibtStehenWennDasFensterVerdecktWar()
 void TestForm7::druckenFragtUndDrucktNurBeiJa_data()
 {
     QTest::addColumn<bool>("ja");
-    QTest::newRow("Ja prints") << true;
-    QTest::newRow("Nein prints nothing") << false;
+    QTest::newRow("Ja druckt") << true;
+    QTest::newRow("Nein druckt nichts") << false;
 }
 
 void TestForm7::druckenFragtUndDrucktNurBeiJa()
@@ -186,8 +186,10 @@ void TestForm7::druckenFragtUndDrucktNurBeiJa()
     QCOMPARE(drucker->count(), std::size_t(ja ? 1 : 0));
     QCOMPARE(f->flaeche->lines(), bildschirm);
     if (ja) {
-        QCOMPARE(drucker->documents()[0].lines, druckblatt(t->m).lines);
+        QCOMPARE(drucker->documents()[0].lines, druckblatt(Blatt::Blatt1, t->m.zahl).lines);
         QCOMPARE(drucker->documents()[0].lines[10].column, 13);
+        // The paper carries the numbers of the screen.
+        QCOMPARE(drucker->documents()[0].lines[10].text, bildschirm[10].text);
     }
 }
 
@@ -214,14 +216,14 @@ void TestForm7::misslungenerDruckWirdDemKindGesagt_data()
     QTest::addColumn<PrintResult>("ergebnis");
     QTest::addColumn<QString>("meldung");  // empty: no box
     const QString nicht = QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\r");
-    QTest::newRow("printed") << PrintResult::Printed << QString();
-    QTest::newRow("no printer") << PrintResult::NoPrinter << nicht + "Es ist kein Drucker eingerichtet.";
-    QTest::newRow("no answer") << PrintResult::NoAnswer << nicht + "Der Drucker antwortet nicht.";
-    QTest::newRow("not accepting") << PrintResult::NotAccepting
-                                   << nicht + "Der Drucker nimmt gerade keine Aufträge an.";
-    QTest::newRow("login needed") << PrintResult::LoginNeeded << nicht + "Der Drucker verlangt eine Anmeldung.";
-    QTest::newRow("printer failed") << PrintResult::Failed << nicht + "Der Drucker hat das Blatt nicht angenommen.";
-    QTest::newRow("printer stopped")
+    QTest::newRow("gedruckt") << PrintResult::Printed << QString();
+    QTest::newRow("kein Drucker") << PrintResult::NoPrinter << nicht + "Es ist kein Drucker eingerichtet.";
+    QTest::newRow("keine Antwort") << PrintResult::NoAnswer << nicht + "Der Drucker antwortet nicht.";
+    QTest::newRow("nimmt keine Aufträge an") << PrintResult::NotAccepting
+                                             << nicht + "Der Drucker nimmt gerade keine Aufträge an.";
+    QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << nicht + "Der Drucker verlangt eine Anmeldung.";
+    QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << nicht + "Der Drucker hat das Blatt nicht angenommen.";
+    QTest::newRow("Drucker angehalten")
         << PrintResult::PrinterStopped
         << QStringLiteral("Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
                           "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
