@@ -65,10 +65,10 @@ void Form6::aufgabe()
     Bezeichnung2->setText(a.ende);
 }
 
-bool Form6::richtig() const
+Zeit Form6::erwartet() const
 {
     // Here the child sets the span, not a time.
-    return m_k.m.zahlstd == m_k.m.lsgstd && m_k.m.zahlmin == m_k.m.lsgmin;
+    return {m_k.m.lsgstd, m_k.m.lsgmin};
 }
 
 void Form6::stundeZeigen(int wert)

@@ -23,7 +23,7 @@ public:
 
 protected:
     void aufgabe() override;
-    bool richtig() const override;
+    Zeit erwartet() const override;
     void stundeZeigen(int wert) override;
     void minuteZeigen(int wert) override;
 

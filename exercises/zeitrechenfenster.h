@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/kontext.h"
+#include "exercises/zeit.h"
 #include "ui/screen_window.h"
 
 #include <string>
@@ -48,8 +49,8 @@ protected:
 
     // A new task of the current kind or level, entry back to 0 first.
     virtual void aufgabe() = 0;
-    // Whether the entry zahlstd:zahlmin is the expected answer; by default aufgstd:aufgmin.
-    virtual bool richtig() const;
+    // The answer the entry zahlstd:zahlmin is judged against; by default aufgstd:aufgmin.
+    virtual Zeit erwartet() const;
     // Show a slider's value in the entry fields.
     virtual void stundeZeigen(int wert) = 0;
     virtual void minuteZeigen(int wert) = 0;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeitrechnung.h"
 
-#include "core/zahltext.h"
 #include "ui/random_source.h"
 
 Stufe stufeAus(int modus, int mittel, int schwer)
@@ -40,9 +39,4 @@ Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall)
     if (stufe == Stufe::schwer && z.endstd > 23)
         z.endstd -= 24;
     return z;
-}
-
-std::string uhrzeittext(int stunde, int minute)
-{
-    return zweistellig(stunde) + "." + zweistellig(minute);
 }

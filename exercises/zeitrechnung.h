@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include <string>
+#include "exercises/zeit.h"
 
 class RandomSource;
 
@@ -28,6 +28,3 @@ struct Zeitrechnung {
 // ("schwer") span hours once the minute carry is known. "leicht" and "mittel" stay
 // within the day; "schwer" always runs past midnight.
 Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall);
-
-// 7, 5 -> "07.05".
-std::string uhrzeittext(int stunde, int minute);
