@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeitpunkte.h"
 #include "exercises/zeitrechenfenster.h"
 
 class Label;
@@ -31,8 +32,14 @@ protected:
     void eingabefelderLeeren() override;
 
 private:
+    // A level button keeps the operation, an operation button the level.
+    void stufeWaehlen(Stufe stufe);
+    void rechenartWaehlen(Rechenart rechenart);
     // After a level or operation button: the caption names both, then a new task.
     void titelUndAufgabe();
+    // The level in modus and the operation in rechenart.
+    Stufe stufe() const;
+    Rechenart rechenart() const;
     // The box the child fills: the right one for "plus", the left one for "minus".
     Label *offenesFeld(Label *links, Label *rechts) const;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exercises/zeitrechenfenster.h"
+#include "exercises/zeitrechnung.h"
 
 class Label;
 
@@ -27,4 +28,7 @@ protected:
     void stundeZeigen(int wert) override;
     void minuteZeigen(int wert) override;
 
+private:
+    // A level button: modus, the caption, and a task of that level.
+    void stufeWaehlen(Stufe stufe);
 };

@@ -83,6 +83,12 @@ void Zeitrechenfenster::modusWaehlen(int modus, const std::string &caption)
     aufgabe();
 }
 
+void Zeitrechenfenster::ablegen(Zeit zeit, int &stunden, int &minuten)
+{
+    stunden = zeit.stunden;
+    minuten = zeit.minuten;
+}
+
 void Zeitrechenfenster::eingabeZuruecksetzen()
 {
     HBildlauf1->setValue(0);

@@ -60,6 +60,9 @@ protected:
     // A kind or level button: set modus, the caption, and make a task.
     void modusWaehlen(int modus, const std::string &caption);
 
+    // A task's time where the judgement and the other parts read it, e.g. aufgstd:aufgmin.
+    static void ablegen(Zeit zeit, int &stunden, int &minuten);
+
     // Both sliders and the entry to 0; the fields show "0" afterwards, whatever the
     // sliders' change notifications wrote meanwhile.
     void eingabeZuruecksetzen();
