@@ -508,6 +508,22 @@ private slots:
         QCOMPARE(tk.zufall.left(), std::size_t{0});
     }
 
+    // Guards against an endless draw or a restart message when zeittext holds another
+    // part's text: the order of fractions is the screen's own.
+    void fremderZeittextStoertDieReihenfolgeNicht()
+    {
+        TestKontext tk;
+        skriptieren(tk.zufall, QStringLiteral("0/35"));
+        Fenster f = oeffnen(zeitgroessen, tk.kontext());
+        tk.m.zeittext = "07.05";
+        skriptieren(tk.zufall, QStringLiteral("0/35 1/35"));
+        druecken(*f, QStringLiteral("Bruchteile"));
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        QCOMPARE(tk.meldungen.count(), std::size_t{0});
+        QCOMPARE(feld(*f, "Bezeichnung2")->shownText(), QStringLiteral("ein Drittel einer Stunde"));
+        QCOMPARE(tk.m.zeittext, std::string("11") + std::string(33, '0'));
+    }
+
     // Guards against a level button resetting the operation, or the reverse.
     void stufeUndRechenartBleibenEinanderErhalten()
     {
