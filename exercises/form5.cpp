@@ -55,31 +55,26 @@ Form5::Form5(Kontext k)
     for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
         feld->fitFont("00");
 
-    connect(Befehl3, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::leicht); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::mittel); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::schwer); });
-    connect(Befehl7, &QPushButton::clicked, this, [this] { rechenartWaehlen(Rechenart::plus); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { rechenartWaehlen(Rechenart::minus); });
+    // A level button keeps the operation, an operation button the level.
+    connect(Befehl3, &QPushButton::clicked, this, [this] { waehlen(Stufe::leicht, rechenart()); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { waehlen(Stufe::mittel, rechenart()); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { waehlen(Stufe::schwer, rechenart()); });
+    connect(Befehl7, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::plus); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::minus); });
 }
 
 void Form5::vomHauptfenster()
 {
     show();
-    m_k.m.rechenart = rechenarten.code(Rechenart::plus);
-    m_k.m.modus = stufen.code(Stufe::leicht);
-    titelUndAufgabe();
+    waehlen(Stufe::leicht, Rechenart::plus);
 }
 
-void Form5::stufeWaehlen(Stufe stufe)
+void Form5::waehlen(Stufe stufe, Rechenart rechenart)
 {
     m_k.m.modus = stufen.code(stufe);
-    titelUndAufgabe();
-}
-
-void Form5::rechenartWaehlen(Rechenart rechenart)
-{
     m_k.m.rechenart = rechenarten.code(rechenart);
-    titelUndAufgabe();
+    setCaption(zeitpunktetitel(stufe, rechenart));
+    aufgabe();
 }
 
 Stufe Form5::stufe() const
@@ -90,12 +85,6 @@ Stufe Form5::stufe() const
 Rechenart Form5::rechenart() const
 {
     return rechenarten.art(m_k.m.rechenart);
-}
-
-void Form5::titelUndAufgabe()
-{
-    setCaption(zeitpunktetitel(stufe(), rechenart()));
-    aufgabe();
 }
 
 void Form5::aufgabe()

@@ -32,11 +32,8 @@ protected:
     void eingabefelderLeeren() override;
 
 private:
-    // A level button keeps the operation, an operation button the level.
-    void stufeWaehlen(Stufe stufe);
-    void rechenartWaehlen(Rechenart rechenart);
-    // After a level or operation button: the caption names both, then a new task.
-    void titelUndAufgabe();
+    // A level or operation button: modus and rechenart, the caption naming both, a new task.
+    void waehlen(Stufe stufe, Rechenart rechenart);
     // The level in modus and the operation in rechenart.
     Stufe stufe() const;
     Rechenart rechenart() const;
