@@ -19,3 +19,7 @@ constexpr int spannenSchwer = 53;  // Form6
 constexpr int blatt1 = 71;         // Form7
 constexpr int blatt2 = 72;         // Form7
 }  // namespace modus
+
+// Codes of Modul1::rechenart on Form5: count forward or back.
+constexpr int rechenartPlus = 1;
+constexpr int rechenartMinus = 2;

@@ -21,3 +21,12 @@ void fehlermeldung(MessageBoxes &meldungen)
 {
     meldung(meldungen, "Fehler, bitte nochmal eingeben!");
 }
+
+bool antwortmeldung(MessageBoxes &meldungen, bool richtig)
+{
+    if (richtig)
+        richtigmeldung(meldungen);
+    else
+        fehlermeldung(meldungen);
+    return richtig;
+}

@@ -5,6 +5,8 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/navigation.h"
+#include "core/zahltext.h"
+#include "exercises/antwortmeldung.h"
 #include "exercises/uhrlesen.h"
 #include "exercises/uhrstellen.h"
 #include "ui/colours.h"
@@ -16,6 +18,18 @@
 #include <QPushButton>
 
 using namespace farbe;
+
+void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall)
+{
+    // Erasing recomputes the old angles, so it comes before the new values.
+    uhr.stdzeigerloeschen();
+    uhr.minzeigerloeschen();
+    const Zeit neu = zufallszeit(zufall);
+    m.stunde = neu.stunden;
+    m.minute = neu.minuten;
+    uhr.stdzeigerzeichnen();
+    uhr.minzeigerzeichnen();
+}
 
 Form3::Form3(Kontext k)
     : ScreenWindow("Uhr ablesen", 6510, 8730, hellcyan)
@@ -99,21 +113,24 @@ void Form3::zufallsuhr()
 
 void Form3::HBildlauf1_Change(int position)
 {
-    const Stundenzeile zeile = stundeEingeben(m_k.m, position);
+    m_k.m.zahlstd = position;
+    const Stundenzeile zeile = stundenzeile(position);
     Bezeichnung1->setText(zeile.vormittag);
     Bezeichnung2->setText(zeile.nachmittag);
 }
 
 void Form3::HBildlauf2_Change(int position)
 {
-    const std::string text = minuteEingeben(m_k.m, position);
+    m_k.m.zahlmin = position;
+    const std::string text = zweistellig(position);
     Bezeichnung3->setText(text);
     Bezeichnung4->setText(text);
 }
 
 void Form3::Befehl2_Click()
 {
-    if (uhrzeitPruefen(m_k.m, m_k.meldungen))
+    const Modul1 &m = m_k.m;
+    if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
         zufallsuhr();
 }
 

@@ -10,6 +10,12 @@ class HScrollBar;
 class Label;
 class PictureArea;
 class QPushButton;
+class RandomSource;
+struct Modul1;
+
+// The hands of a new random clock: the old ones erased, stunde 0-23 (the afternoon hours
+// look like the morning ones) and then minute 0-59 drawn, the new ones drawn.
+void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall);
 
 // "Uhr ablesen": read a random clock.
 class Form3 : public ScreenWindow {

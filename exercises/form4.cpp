@@ -5,14 +5,31 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
-#include "exercises/zeitgroessen.h"
+#include "exercises/moduscodes.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
+#include "ui/message_boxes.h"
 
 #include <QPushButton>
 
 using namespace farbe;
+
+namespace {
+// The kind in modus; any code but this screen's own counts as Bruchteile.
+constexpr Moduscodes<Groessenart, 3> arten{{modus::bruchteile, modus::stdMin, modus::ergaenzen}};
+
+void reihenfolgemeldung(MessageBoxes &meldungen)
+{
+    // A named text, not a temporary moved into the box: GCC 12 with LTO and
+    // fortify warns falsely (-Wstringop-overflow) on the moved concatenation.
+    std::string text = "  Es wurden alle Aufgaben gelöst!";
+    text += zeilenumbruch;
+    text += "Die Reihenfolge beginnt von vorne!";
+    meldungen.show({"VEK-Uhr:  Bruchteile", text, MessageBox::Buttons::Ok, MessageBox::Icon::None,
+                    MessageBox::Answer::Ok});
+}
+}  // namespace
 
 Form4::Form4(Kontext k)
     : Zeitrechenfenster(k, "Zeitgrößen", 3405,
@@ -21,7 +38,8 @@ Form4::Form4(Kontext k)
 {
     addRectangle(2040, 2640, 2415, 495);  // Figur1, around the answer
 
-    auswahlAnlegen(5040, "Bruchteile", "Std + Min", "Ergänzen");
+    auswahlAnlegen(5040, groessenartname(Groessenart::Bruchteile), groessenartname(Groessenart::StdMin),
+                   groessenartname(Groessenart::Ergaenzen));
 
     const QFont gross = msSansSerif(13.5);
     const Label::Style aufgabentext{gross, systemWindowText, std::nullopt, Label::Align::Centre, true};
@@ -40,23 +58,35 @@ Form4::Form4(Kontext k)
     auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
     min->fitFont("min");
 
-    connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::bruchteile, "Zeitgrößen (Bruchteile)"); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::stdMin, "Zeitgrößen (Std + Min)"); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { modusWaehlen(modus::ergaenzen, "Zeitgrößen (Ergänzen)"); });
+    connect(Befehl3, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::Bruchteile); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::StdMin); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::Ergaenzen); });
 }
 
 void Form4::vomHauptfenster()
 {
     show();
     // Every visit starts a new order of fractions.
-    reihenfolgeneu(m_k.m);
-    modusWaehlen(modus::bruchteile, "Zeitgrößen (Bruchteile)");
+    m_reihe = reihenfolgeneu();
+    artWaehlen(Groessenart::Bruchteile);
+}
+
+void Form4::artWaehlen(Groessenart art)
+{
+    modusWaehlen(arten.code(art), zeitgroessentitel(art));
 }
 
 void Form4::aufgabe()
 {
     eingabeZuruecksetzen();
-    Bezeichnung2->setText(zeitgroessenaufgabe(m_k.m, m_k.zufall, m_k.meldungen));
+    const Zeitgroessenaufgabe a = zeitgroessenaufgabe(arten.art(m_k.m.modus), m_reihe, m_k.zufall);
+    // The message before the new task shows.
+    if (a.neueReihenfolge)
+        reihenfolgemeldung(m_k.meldungen);
+    m_reihe = a.reihe;
+    m_k.m.zeittext = m_reihe.text();
+    ablegen(a.antwort, m_k.m.aufgstd, m_k.m.aufgmin);
+    Bezeichnung2->setText(a.text);
 }
 
 void Form4::stundeZeigen(int wert)

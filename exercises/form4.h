@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeitgroessen.h"
 #include "exercises/zeitrechenfenster.h"
 
 class Label;
@@ -25,4 +26,9 @@ protected:
     void stundeZeigen(int wert) override;
     void minuteZeigen(int wert) override;
 
+private:
+    // A kind button: modus, the caption, and a task of that kind.
+    void artWaehlen(Groessenart art);
+
+    Bruchteilreihe m_reihe;
 };

@@ -5,7 +5,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
-#include "exercises/zeitpunkte.h"
+#include "exercises/moduscodes.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -13,6 +13,12 @@
 #include <QPushButton>
 
 using namespace farbe;
+
+namespace {
+// Any code but this screen's own counts as "leicht" and as "plus".
+constexpr Moduscodes<Stufe, 3> stufen{{modus::punkteLeicht, modus::punkteMittel, modus::punkteSchwer}};
+constexpr Moduscodes<Rechenart, 2> rechenarten{{rechenartPlus, rechenartMinus}};
+}  // namespace
 
 Form5::Form5(Kontext k)
     : Zeitrechenfenster(k, "Zeitpunkte", 2925,
@@ -27,9 +33,9 @@ Form5::Form5(Kontext k)
     addLine(4800, 2400, 5040, 2280, 2);  // Linie3, lower stroke of the head
 
     const QFont klein = msSansSerif(8.25);
-    Befehl6 = addButton("minus", 120, 960, 615, 375, klein);
-    Befehl7 = addButton("plus", 720, 960, 615, 375, klein);
-    auswahlAnlegen(5160, "leicht", "mittel", "schwer");
+    Befehl6 = addButton(rechenartwort(Rechenart::minus), 120, 960, 615, 375, klein);
+    Befehl7 = addButton(rechenartwort(Rechenart::plus), 720, 960, 615, 375, klein);
+    auswahlAnlegen(5160, stufenwort(Stufe::leicht), stufenwort(Stufe::mittel), stufenwort(Stufe::schwer));
 
     const QFont zeit = msSansSerif(13.5);
     const QFont punkt = msSansSerif(24);
@@ -50,43 +56,54 @@ Form5::Form5(Kontext k)
         feld->fitFont("00");
 
     // A level button keeps the operation, an operation button the level.
-    const auto stufe = [this](int wert) { return [this, wert] { m_k.m.modus = wert; titelUndAufgabe(); }; };
-    const auto rechenart = [this](int wert) { return [this, wert] { m_k.m.rechenart = wert; titelUndAufgabe(); }; };
-    connect(Befehl3, &QPushButton::clicked, this, stufe(modus::punkteLeicht));
-    connect(Befehl4, &QPushButton::clicked, this, stufe(modus::punkteMittel));
-    connect(Befehl5, &QPushButton::clicked, this, stufe(modus::punkteSchwer));
-    connect(Befehl7, &QPushButton::clicked, this, rechenart(rechenartPlus));
-    connect(Befehl6, &QPushButton::clicked, this, rechenart(rechenartMinus));
+    connect(Befehl3, &QPushButton::clicked, this, [this] { waehlen(Stufe::leicht, rechenart()); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { waehlen(Stufe::mittel, rechenart()); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { waehlen(Stufe::schwer, rechenart()); });
+    connect(Befehl7, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::plus); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::minus); });
 }
 
 void Form5::vomHauptfenster()
 {
     show();
-    m_k.m.rechenart = rechenartPlus;
-    m_k.m.modus = modus::punkteLeicht;
-    titelUndAufgabe();
+    waehlen(Stufe::leicht, Rechenart::plus);
 }
 
-void Form5::titelUndAufgabe()
+void Form5::waehlen(Stufe stufe, Rechenart rechenart)
 {
-    setCaption(zeitpunktetitel(m_k.m));
+    m_k.m.modus = stufen.code(stufe);
+    m_k.m.rechenart = rechenarten.code(rechenart);
+    setCaption(zeitpunktetitel(stufe, rechenart));
     aufgabe();
+}
+
+Stufe Form5::stufe() const
+{
+    return stufen.art(m_k.m.modus);
+}
+
+Rechenart Form5::rechenart() const
+{
+    return rechenarten.art(m_k.m.rechenart);
 }
 
 void Form5::aufgabe()
 {
     eingabeZuruecksetzen();
-    const Zeitpunktanzeige a = zeitpunktaufgabe(m_k.m, m_k.zufall);
-    Bezeichnung2->setText(a.stdLinks);
-    Bezeichnung3->setText(a.minLinks);
-    Bezeichnung5->setText(a.stdRechts);
-    Bezeichnung6->setText(a.minRechts);
-    Bezeichnung8->setText(a.spanne);
+    const Zeitpunktaufgabe a = zeitpunktaufgabe(stufe(), rechenart(), m_k.zufall);
+    // The span shown and the time the child must set.
+    ablegen(a.spanne, m_k.m.lsgstd, m_k.m.lsgmin);
+    ablegen(a.gesucht, m_k.m.aufgstd, m_k.m.aufgmin);
+    Bezeichnung2->setText(aufgstdlinks(a));
+    Bezeichnung3->setText(aufgminlinks(a));
+    Bezeichnung5->setText(aufgstdrechts(a));
+    Bezeichnung6->setText(aufgminrechts(a));
+    Bezeichnung8->setText(a.spannetext);
 }
 
 Label *Form5::offenesFeld(Label *links, Label *rechts) const
 {
-    return m_k.m.rechenart == rechenartMinus ? links : rechts;
+    return offenerKasten(rechenart()) == Kasten::links ? links : rechts;
 }
 
 void Form5::stundeZeigen(int wert)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeitpunkte.h"
 #include "exercises/zeitrechenfenster.h"
 
 class Label;
@@ -31,8 +32,11 @@ protected:
     void eingabefelderLeeren() override;
 
 private:
-    // After a level or operation button: the caption names both, then a new task.
-    void titelUndAufgabe();
+    // A level or operation button: modus and rechenart, the caption naming both, a new task.
+    void waehlen(Stufe stufe, Rechenart rechenart);
+    // The level in modus and the operation in rechenart.
+    Stufe stufe() const;
+    Rechenart rechenart() const;
     // The box the child fills: the right one for "plus", the left one for "minus".
     Label *offenesFeld(Label *links, Label *rechts) const;
 };

@@ -5,12 +5,18 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
+#include "exercises/moduscodes.h"
 #include "exercises/zeitspannen.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 
 #include <QPushButton>
+
+namespace {
+// The level in modus; any code but this screen's own counts as "leicht".
+constexpr Moduscodes<Stufe, 3> stufen{{modus::spannenLeicht, modus::spannenMittel, modus::spannenSchwer}};
+}  // namespace
 
 Form6::Form6(Kontext k)
     : Zeitrechenfenster(k, "Zeitspannen", 2910,
@@ -22,7 +28,7 @@ Form6::Form6(Kontext k)
     addLine(4560, 2160, 4800, 2280, 2);  // Linie2, upper stroke of the head
     addLine(4560, 2400, 4800, 2280, 2);  // Linie3, lower stroke of the head
 
-    auswahlAnlegen(5160, "leicht", "mittel", "schwer");
+    auswahlAnlegen(5160, stufenwort(Stufe::leicht), stufenwort(Stufe::mittel), stufenwort(Stufe::schwer));
 
     const QFont gross = msSansSerif(18);
     const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
@@ -46,29 +52,37 @@ Form6::Form6(Kontext k)
     for (Label *einheit : {uhr1, uhr2})
         einheit->fitFont("Uhr");
 
-    connect(Befehl3, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenLeicht, "Zeitspannen (leicht)"); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenMittel, "Zeitspannen (mittel)"); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { modusWaehlen(modus::spannenSchwer, "Zeitspannen (schwer)"); });
+    connect(Befehl3, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::leicht); });
+    connect(Befehl4, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::mittel); });
+    connect(Befehl5, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::schwer); });
 }
 
 void Form6::vomHauptfenster()
 {
     show();
-    modusWaehlen(modus::spannenLeicht, "Zeitspannen (leicht)");
+    stufeWaehlen(Stufe::leicht);
+}
+
+void Form6::stufeWaehlen(Stufe stufe)
+{
+    modusWaehlen(stufen.code(stufe), zeitspannentitel(stufe));
 }
 
 void Form6::aufgabe()
 {
     eingabeZuruecksetzen();
-    const Zeitspannenanzeige a = zeitspannenaufgabe(m_k.m, m_k.zufall);
-    Bezeichnung1->setText(a.anfang);
-    Bezeichnung2->setText(a.ende);
+    const Zeitspannenaufgabe a = zeitspannenaufgabe(stufen.art(m_k.m.modus), m_k.zufall);
+    // The span is the answer; aufgstd:aufgmin are left holding the end time.
+    ablegen(a.spanne, m_k.m.lsgstd, m_k.m.lsgmin);
+    ablegen(a.ende, m_k.m.aufgstd, m_k.m.aufgmin);
+    Bezeichnung1->setText(anfangzeigen(a));
+    Bezeichnung2->setText(endezeigen(a));
 }
 
-bool Form6::richtig() const
+Zeit Form6::erwartet() const
 {
     // Here the child sets the span, not a time.
-    return m_k.m.zahlstd == m_k.m.lsgstd && m_k.m.zahlmin == m_k.m.lsgmin;
+    return {m_k.m.lsgstd, m_k.m.lsgmin};
 }
 
 void Form6::stundeZeigen(int wert)

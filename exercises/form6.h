@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exercises/zeitrechenfenster.h"
+#include "exercises/zeitrechnung.h"
 
 class Label;
 
@@ -23,8 +24,11 @@ public:
 
 protected:
     void aufgabe() override;
-    bool richtig() const override;
+    Zeit erwartet() const override;
     void stundeZeigen(int wert) override;
     void minuteZeigen(int wert) override;
 
+private:
+    // A level button: modus, the caption, and a task of that level.
+    void stufeWaehlen(Stufe stufe);
 };

@@ -6,6 +6,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/navigation.h"
+#include "exercises/antwortmeldung.h"
 #include "exercises/uhrstellen.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -72,14 +73,17 @@ void Form8::activated()
 
 void Form8::einstellen()
 {
-    zielzeitZiehen(m_k.m, m_k.zufall);
-    Bezeichnung14->setText(zielzeitText(m_k.m.zahlstd, m_k.m.zahlmin));
+    const Zeit ziel = zufallszeit(m_k.zufall);
+    m_k.m.zahlstd = ziel.stunden;
+    m_k.m.zahlmin = ziel.minuten;
+    Bezeichnung14->setText(zielzeitText(ziel.stunden, ziel.minuten));
 }
 
 void Form8::Befehl20_Click()
 {
     // After a right answer the child sets the next target from where the clock stands.
-    if (uhrzeitPruefen(m_k.m, m_k.meldungen))
+    const Modul1 &m = m_k.m;
+    if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
         einstellen();
 }
 

@@ -2,34 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/uhrstellen.h"
 
-#include "core/modul1.h"
 #include "core/zahltext.h"
-#include "exercises/antwortmeldung.h"
-#include "ui/random_source.h"
-
-void zielzeitZiehen(Modul1 &m, RandomSource &zufall)
-{
-    m.zahlstd = zufall.below(24);
-    m.zahlmin = zufall.below(60);
-}
 
 std::string zielzeitText(int stunde, int minute)
 {
     return zweistellig(stunde) + " . " + zweistellig(minute) + "  Uhr";
 }
 
-bool uhrzeitRichtig(const Modul1 &m)
+bool uhrzeitRichtig(Zeit ziel, Zeit gezeigt)
 {
-    const bool stundeRichtig = m.zahlstd == m.zeigerstd || m.zahlstd == m.zeigerstd + 12;
-    return stundeRichtig && m.zahlmin == m.zeigermin;
-}
-
-bool uhrzeitPruefen(const Modul1 &m, MessageBoxes &meldungen)
-{
-    if (uhrzeitRichtig(m)) {
-        richtigmeldung(meldungen);
-        return true;
-    }
-    fehlermeldung(meldungen);
-    return false;
+    const bool stundeRichtig = ziel.stunden == gezeigt.stunden || ziel.stunden == gezeigt.stunden + 12;
+    return stundeRichtig && ziel.minuten == gezeigt.minuten;
 }

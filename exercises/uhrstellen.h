@@ -2,22 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeit.h"
+
 #include <string>
-
-struct Modul1;
-class MessageBoxes;
-class RandomSource;
-
-// A new target time: zahlstd 0-23 first, then zahlmin 0-59.
-void zielzeitZiehen(Modul1 &m, RandomSource &zufall);
 
 // "07 . 05  Uhr": the target as the child reads it.
 std::string zielzeitText(int stunde, int minute);
 
-// Whether the clock shows zahlstd/zahlmin. The dial knows no afternoon, so the
-// hour counts as right in its morning and its afternoon form.
-bool uhrzeitRichtig(const Modul1 &m);
-
-// "Eingabe" of the clock exercises: judges, shows the right or wrong box and tells
-// whether the next task is due.
-bool uhrzeitPruefen(const Modul1 &m, MessageBoxes &meldungen);
+// Whether hands showing `gezeigt` (hour 0-11, twelve o'clock 0) meet `ziel` (hour 0-23).
+// The dial knows no afternoon, so the hour counts as right in its morning and its
+// afternoon form.
+bool uhrzeitRichtig(Zeit ziel, Zeit gezeigt);

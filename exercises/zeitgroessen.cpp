@@ -2,11 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeitgroessen.h"
 
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "core/zahltext.h"
-#include "exercises/zeitrechnung.h"
-#include "ui/message_boxes.h"
 #include "ui/random_source.h"
 
 #include <algorithm>
@@ -50,69 +46,90 @@ const std::array<Bruchteil, bruchteilanzahl> bruchteile{{
 }};
 
 namespace {
-constexpr char unbenutzt = '0';
-constexpr char benutzt = '1';
-
-std::string stdMinAufgabe(Modul1 &m, RandomSource &zufall)
+void stdMinAufgabe(Zeitgroessenaufgabe &a, RandomSource &zufall)
 {
     const int v = 100 + zufall.below(900);
-    m.aufgstd = v / 60;
-    m.aufgmin = v % 60;
-    return zahltextMitBlank(v) + " Minuten";
+    a.antwort = {v / 60, v % 60};
+    a.text = zahltextMitBlank(v) + " Minuten";
 }
 
-std::string ergaenzenAufgabe(Modul1 &m, RandomSource &zufall)
+void ergaenzenAufgabe(Zeitgroessenaufgabe &a, RandomSource &zufall)
 {
     const int h = zufall.below(24);
     // Never a full hour: the answer always has minutes.
     const int min = 1 + zufall.below(59);
-    m.aufgstd = 23 - h;
-    m.aufgmin = 60 - min;
-    return "von " + uhrzeittext(h, min) + " Uhr bis 24 Uhr";
+    a.antwort = {23 - h, 60 - min};
+    a.text = "von " + uhrzeittext(h, min) + " Uhr bis 24 Uhr";
 }
 
-std::string bruchteilAufgabe(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen)
+void bruchteilAufgabe(Zeitgroessenaufgabe &a, RandomSource &zufall)
 {
-    // A record the order never wrote (another screen's text) would make the draw
-    // below run forever; it starts the order afresh instead.
-    if (m.zeittext.size() != bruchteilanzahl
-        || m.zeittext.find_first_not_of("01") != std::string::npos)
-        reihenfolgeneu(m);
-
-    if (std::all_of(m.zeittext.begin(), m.zeittext.end(), [](char c) { return c == benutzt; })) {
-        // A named text, not a temporary moved into the box: GCC 12 with LTO and
-        // fortify warns falsely (-Wstringop-overflow) on the moved concatenation.
-        std::string text = "  Es wurden alle Aufgaben gelöst!";
-        text += zeilenumbruch;
-        text += "Die Reihenfolge beginnt von vorne!";
-        meldungen.show({"VEK-Uhr:  Bruchteile", text, MessageBox::Buttons::Ok, MessageBox::Icon::None,
-                        MessageBox::Answer::Ok});
-        reihenfolgeneu(m);
+    std::array<bool, bruchteilanzahl> &benutzt = a.reihe.benutzt;
+    if (std::all_of(benutzt.begin(), benutzt.end(), [](bool b) { return b; })) {
+        a.neueReihenfolge = true;
+        a.reihe = reihenfolgeneu();
     }
 
     int k = 0;
     do {
         k = zufall.below(bruchteilanzahl);
-    } while (m.zeittext[static_cast<std::size_t>(k)] != unbenutzt);
-    m.zeittext[static_cast<std::size_t>(k)] = benutzt;
+    } while (benutzt[static_cast<std::size_t>(k)]);
+    benutzt[static_cast<std::size_t>(k)] = true;
 
     const Bruchteil &b = bruchteile[static_cast<std::size_t>(k)];
-    m.aufgstd = 0;
-    m.aufgmin = b.minuten;
-    return k > 0 ? std::string(b.text) + " einer Stunde" : std::string(b.text);
+    a.antwort = {0, b.minuten};
+    a.text = k > 0 ? std::string(b.text) + " einer Stunde" : std::string(b.text);
 }
 }  // namespace
 
-void reihenfolgeneu(Modul1 &m)
+const char *groessenartname(Groessenart art)
 {
-    m.zeittext.assign(bruchteilanzahl, unbenutzt);
+    switch (art) {
+    case Groessenart::Bruchteile:
+        return "Bruchteile";
+    case Groessenart::StdMin:
+        return "Std + Min";
+    case Groessenart::Ergaenzen:
+        return "Ergänzen";
+    }
+    return "";
 }
 
-std::string zeitgroessenaufgabe(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen)
+std::string zeitgroessentitel(Groessenart art)
 {
-    if (m.modus == modus::stdMin)
-        return stdMinAufgabe(m, zufall);
-    if (m.modus == modus::ergaenzen)
-        return ergaenzenAufgabe(m, zufall);
-    return bruchteilAufgabe(m, zufall, meldungen);
+    std::string titel = "Zeitgrößen (";
+    titel += groessenartname(art);
+    titel += ")";
+    return titel;
+}
+
+std::string Bruchteilreihe::text() const
+{
+    std::string t;
+    for (const bool b : benutzt)
+        t += b ? '1' : '0';
+    return t;
+}
+
+Bruchteilreihe reihenfolgeneu()
+{
+    return {};
+}
+
+Zeitgroessenaufgabe zeitgroessenaufgabe(Groessenart art, const Bruchteilreihe &reihe, RandomSource &zufall)
+{
+    Zeitgroessenaufgabe a;
+    a.reihe = reihe;
+    switch (art) {
+    case Groessenart::StdMin:
+        stdMinAufgabe(a, zufall);
+        break;
+    case Groessenart::Ergaenzen:
+        ergaenzenAufgabe(a, zufall);
+        break;
+    case Groessenart::Bruchteile:
+        bruchteilAufgabe(a, zufall);
+        break;
+    }
+    return a;
 }

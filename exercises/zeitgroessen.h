@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeit.h"
+
 #include <array>
 #include <string>
 
-struct Modul1;
 class RandomSource;
-class MessageBoxes;
 
 // A fraction of an hour and what it is worth in minutes.
 struct Bruchteil {
@@ -20,10 +20,34 @@ inline constexpr int bruchteilanzahl = 35;
 // Row 0 stands alone; every other row is shown followed by " einer Stunde".
 extern const std::array<Bruchteil, bruchteilanzahl> bruchteile;
 
-// Restart the order of fractions: no fraction used yet.
-void reihenfolgeneu(Modul1 &m);
+// The kinds of task: a fraction of an hour, minutes as hours and minutes, the time
+// left until midnight.
+enum class Groessenart { Bruchteile, StdMin, Ergaenzen };
 
-// A new task of the kind in m.modus (anything but Std + Min and Ergänzen counts as
-// Bruchteile); the expected answer goes to aufgstd:aufgmin. Returns the task text.
-// Once every fraction has been given, a message says so and the order starts afresh.
-std::string zeitgroessenaufgabe(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen);
+// "Bruchteile", "Std + Min", "Ergänzen": the kind's button text and its word in the caption.
+const char *groessenartname(Groessenart art);
+
+// "Zeitgrößen (Bruchteile)": the caption for a kind.
+std::string zeitgroessentitel(Groessenart art);
+
+// Which fractions have been given since the order last started afresh.
+struct Bruchteilreihe {
+    std::array<bool, bruchteilanzahl> benutzt{};
+
+    // 35 characters "0" or "1", fraction k at place k.
+    std::string text() const;
+};
+
+// A new order: no fraction used yet.
+Bruchteilreihe reihenfolgeneu();
+
+struct Zeitgroessenaufgabe {
+    std::string text;              // the task as shown
+    Zeit antwort;                  // what the child sets
+    Bruchteilreihe reihe;          // the order after this task, its fraction marked used
+    bool neueReihenfolge = false;  // every fraction had come, so the order started afresh
+};
+
+// A new task of `art`. A fraction is drawn among those `reihe` has not used; once every
+// one has come, from a new order, and the task says so.
+Zeitgroessenaufgabe zeitgroessenaufgabe(Groessenart art, const Bruchteilreihe &reihe, RandomSource &zufall);

@@ -2,81 +2,67 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeitpunkte.h"
 
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "core/zahltext.h"
-#include "exercises/zeitrechnung.h"
 
 namespace {
-Stufe stufe(int modusWert)
+std::string feld(const Zeitpunktaufgabe &aufgabe, Kasten kasten, int wert)
 {
-    return stufeAus(modusWert, modus::punkteMittel, modus::punkteSchwer);
+    return kasten == offenerKasten(aufgabe.rechenart) ? "0" : zweistellig(wert);
 }
 }  // namespace
 
-std::string zeitpunktetitel(const Modul1 &m)
+const char *rechenartwort(Rechenart rechenart)
+{
+    return rechenart == Rechenart::minus ? "minus" : "plus";
+}
+
+std::string zeitpunktetitel(Stufe stufe, Rechenart rechenart)
 {
     std::string titel = "Zeitpunkte (";
-    if (m.modus == modus::punkteLeicht)
-        titel += "leicht";
-    else if (m.modus == modus::punkteMittel)
-        titel += "mittel";
-    else if (m.modus == modus::punkteSchwer)
-        titel += "schwer";
-    if (m.rechenart == rechenartPlus)
-        titel += "+plus)";
-    else if (m.rechenart == rechenartMinus)
-        titel += "+minus)";
+    titel += stufenwort(stufe);
+    titel += "+";
+    titel += rechenartwort(rechenart);
+    titel += ")";
     return titel;
 }
 
-void aufgstdlinks(const Modul1 &m, Zeitpunktanzeige &anzeige)
+Kasten offenerKasten(Rechenart rechenart)
 {
-    anzeige.stdLinks = zweistellig(m.aufgstd);
+    return rechenart == Rechenart::minus ? Kasten::links : Kasten::rechts;
 }
 
-void aufgminlinks(const Modul1 &m, Zeitpunktanzeige &anzeige)
+Zeitpunktaufgabe zeitpunktaufgabe(Stufe stufe, Rechenart rechenart, RandomSource &zufall)
 {
-    anzeige.minLinks = zweistellig(m.aufgmin);
+    const Zeitrechnung z = zeitrechnung(stufe, zufall);
+    const bool vorwaerts = rechenart == Rechenart::plus;
+    Zeitpunktaufgabe a;
+    a.rechenart = rechenart;
+    // Forward the start is given and the end sought; back it is the other way round.
+    a.gegeben = vorwaerts ? z.start : z.ende;
+    a.gesucht = vorwaerts ? z.ende : z.start;
+    a.spanne = z.spanne;
+    a.spannetext = stufe == Stufe::leicht
+                       ? zahltextMitBlank(z.spanne.minuten) + " min"
+                       : zahltextMitBlank(z.spanne.stunden) + " h" + zahltextMitBlank(z.spanne.minuten) + " min";
+    return a;
 }
 
-void aufgstdrechts(const Modul1 &m, Zeitpunktanzeige &anzeige)
+std::string aufgstdlinks(const Zeitpunktaufgabe &aufgabe)
 {
-    anzeige.stdRechts = zweistellig(m.aufgstd);
+    return feld(aufgabe, Kasten::links, aufgabe.gegeben.stunden);
 }
 
-void aufgminrechts(const Modul1 &m, Zeitpunktanzeige &anzeige)
+std::string aufgminlinks(const Zeitpunktaufgabe &aufgabe)
 {
-    anzeige.minRechts = zweistellig(m.aufgmin);
+    return feld(aufgabe, Kasten::links, aufgabe.gegeben.minuten);
 }
 
-Zeitpunktanzeige zeitpunktaufgabe(Modul1 &m, RandomSource &zufall)
+std::string aufgstdrechts(const Zeitpunktaufgabe &aufgabe)
 {
-    const Stufe s = stufe(m.modus);
-    const Zeitrechnung z = zeitrechnung(s, zufall);
-    m.lsgstd = z.spannestd;
-    m.lsgmin = z.spannemin;
+    return feld(aufgabe, Kasten::rechts, aufgabe.gegeben.stunden);
+}
 
-    Zeitpunktanzeige anzeige;
-    anzeige.spanne = s == Stufe::leicht
-                         ? zahltextMitBlank(m.lsgmin) + " min"
-                         : zahltextMitBlank(m.lsgstd) + " h" + zahltextMitBlank(m.lsgmin) + " min";
-
-    // The given time goes into one box; the other is the child's to fill.
-    if (m.rechenart == rechenartMinus) {
-        m.aufgstd = z.endstd;
-        m.aufgmin = z.endmin;
-        aufgstdrechts(m, anzeige);
-        aufgminrechts(m, anzeige);
-        m.aufgstd = z.startstd;
-        m.aufgmin = z.startmin;
-    } else {
-        m.aufgstd = z.startstd;
-        m.aufgmin = z.startmin;
-        aufgstdlinks(m, anzeige);
-        aufgminlinks(m, anzeige);
-        m.aufgstd = z.endstd;
-        m.aufgmin = z.endmin;
-    }
-    return anzeige;
+std::string aufgminrechts(const Zeitpunktaufgabe &aufgabe)
+{
+    return feld(aufgabe, Kasten::rechts, aufgabe.gegeben.minuten);
 }

@@ -2,36 +2,43 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeit.h"
+#include "exercises/zeitrechnung.h"
+
 #include <string>
 
-struct Modul1;
 class RandomSource;
 
-// Modul1::rechenart on this screen: count forward or back.
-inline constexpr int rechenartPlus = 1;
-inline constexpr int rechenartMinus = 2;
+// Count forward from the start time, or back from the end time.
+enum class Rechenart { plus, minus };
 
-// What the "Zeitpunkte" screen shows of a task: the two time boxes and the span.
-// A box the child fills shows "0" "0".
-struct Zeitpunktanzeige {
-    std::string stdLinks = "0";   // left box, hour
-    std::string minLinks = "0";   // left box, minute
-    std::string stdRechts = "0";  // right box, hour
-    std::string minRechts = "0";  // right box, minute
-    std::string spanne;           // e.g. " 3 h 25 min"
+// "plus", "minus": the operation's button text and its word in the caption.
+const char *rechenartwort(Rechenart rechenart);
+
+// "Zeitpunkte (" + level + "+" + operation + ")", e.g. "Zeitpunkte (mittel+minus)".
+std::string zeitpunktetitel(Stufe stufe, Rechenart rechenart);
+
+// The two time boxes: the start time on the left, the end time on the right.
+enum class Kasten { links, rechts };
+
+// The box the child fills: the right one for "plus", the left one for "minus".
+Kasten offenerKasten(Rechenart rechenart);
+
+// A task: one time given in its box, the span, and the time the child sets in the other.
+struct Zeitpunktaufgabe {
+    Rechenart rechenart = Rechenart::plus;
+    Zeit gegeben;            // the start time for "plus", the end time for "minus"
+    Zeit gesucht;            // the answer: the end time for "plus", the start time for "minus"
+    Zeit spanne;
+    std::string spannetext;  // e.g. " 3 h 25 min"; " 15 min" on "leicht"
 };
 
-// "Zeitpunkte (" + level + operation, e.g. "Zeitpunkte (mittel+minus)".
-std::string zeitpunktetitel(const Modul1 &m);
+// Start + span = end on a 24-hour clock, drawn as zeitrechnung draws them.
+Zeitpunktaufgabe zeitpunktaufgabe(Stufe stufe, Rechenart rechenart, RandomSource &zufall);
 
-// Each writes aufgstd or aufgmin, as it is at the call, two-digit into a box.
-void aufgstdlinks(const Modul1 &m, Zeitpunktanzeige &anzeige);
-void aufgminlinks(const Modul1 &m, Zeitpunktanzeige &anzeige);
-void aufgstdrechts(const Modul1 &m, Zeitpunktanzeige &anzeige);
-void aufgminrechts(const Modul1 &m, Zeitpunktanzeige &anzeige);
-
-// A new task for the level in m.modus (anything but "mittel" and "schwer" counts as
-// "leicht") and the operation in m.rechenart ("minus" is 2, anything else "plus").
-// The span goes to lsgstd:lsgmin, the time to be set to aufgstd:aufgmin: the end
-// time for "plus", the start time for "minus".
-Zeitpunktanzeige zeitpunktaufgabe(Modul1 &m, RandomSource &zufall);
+// The fields of the two boxes: the given time's hour or minute with two digits in its
+// box, "0" in the box the child fills.
+std::string aufgstdlinks(const Zeitpunktaufgabe &aufgabe);
+std::string aufgminlinks(const Zeitpunktaufgabe &aufgabe);
+std::string aufgstdrechts(const Zeitpunktaufgabe &aufgabe);
+std::string aufgminrechts(const Zeitpunktaufgabe &aufgabe);

@@ -65,9 +65,9 @@ Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int 
     return new Label(this, text, left, top, width, height, hinweis);
 }
 
-bool Zeitrechenfenster::richtig() const
+Zeit Zeitrechenfenster::erwartet() const
 {
-    return m_k.m.zahlstd == m_k.m.aufgstd && m_k.m.zahlmin == m_k.m.aufgmin;
+    return {m_k.m.aufgstd, m_k.m.aufgmin};
 }
 
 void Zeitrechenfenster::eingabefelderLeeren()
@@ -83,6 +83,12 @@ void Zeitrechenfenster::modusWaehlen(int modus, const std::string &caption)
     aufgabe();
 }
 
+void Zeitrechenfenster::ablegen(Zeit zeit, int &stunden, int &minuten)
+{
+    stunden = zeit.stunden;
+    minuten = zeit.minuten;
+}
+
 void Zeitrechenfenster::eingabeZuruecksetzen()
 {
     HBildlauf1->setValue(0);
@@ -94,13 +100,9 @@ void Zeitrechenfenster::eingabeZuruecksetzen()
 
 void Zeitrechenfenster::Befehl2_Click()
 {
-    // The message first; the next task only once it is closed.
-    if (richtig()) {
-        richtigmeldung(m_k.meldungen);
+    const Zeit eingabe{m_k.m.zahlstd, m_k.m.zahlmin};
+    if (antwortmeldung(m_k.meldungen, eingabe == erwartet()))
         aufgabe();
-    } else {
-        fehlermeldung(m_k.meldungen);
-    }
 }
 
 void Zeitrechenfenster::Befehl1_Click()

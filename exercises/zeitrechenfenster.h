@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/kontext.h"
+#include "exercises/zeit.h"
 #include "ui/screen_window.h"
 
 #include <string>
@@ -48,8 +49,8 @@ protected:
 
     // A new task of the current kind or level, entry back to 0 first.
     virtual void aufgabe() = 0;
-    // Whether the entry zahlstd:zahlmin is the expected answer; by default aufgstd:aufgmin.
-    virtual bool richtig() const;
+    // The answer the entry zahlstd:zahlmin is judged against; by default aufgstd:aufgmin.
+    virtual Zeit erwartet() const;
     // Show a slider's value in the entry fields.
     virtual void stundeZeigen(int wert) = 0;
     virtual void minuteZeigen(int wert) = 0;
@@ -58,6 +59,9 @@ protected:
 
     // A kind or level button: set modus, the caption, and make a task.
     void modusWaehlen(int modus, const std::string &caption);
+
+    // A task's time where the judgement and the other parts read it, e.g. aufgstd:aufgmin.
+    static void ablegen(Zeit zeit, int &stunden, int &minuten);
 
     // Both sliders and the entry to 0; the fields show "0" afterwards, whatever the
     // sliders' change notifications wrote meanwhile.

@@ -2,47 +2,45 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeitrechnung.h"
 
-#include "core/zahltext.h"
 #include "ui/random_source.h"
 
-Stufe stufeAus(int modus, int mittel, int schwer)
+const char *stufenwort(Stufe stufe)
 {
-    if (modus == mittel)
-        return Stufe::mittel;
-    if (modus == schwer)
-        return Stufe::schwer;
-    return Stufe::leicht;
+    switch (stufe) {
+    case Stufe::leicht:
+        return "leicht";
+    case Stufe::mittel:
+        return "mittel";
+    case Stufe::schwer:
+        return "schwer";
+    }
+    return "";
 }
 
 Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall)
 {
     Zeitrechnung z;
-    z.startstd = stufe == Stufe::leicht ? zufall.below(23)
-                 : stufe == Stufe::mittel ? zufall.below(20)
-                                          : zufall.below(20) + 4;
-    z.startmin = zufall.below(60);
+    z.start.stunden = stufe == Stufe::leicht ? zufall.below(23)
+                      : stufe == Stufe::mittel ? zufall.below(20)
+                                               : zufall.below(20) + 4;
+    z.start.minuten = zufall.below(60);
     // "mittel": never more hours than still fit before 23.59, even with a carry.
     if (stufe == Stufe::mittel)
-        z.spannestd = zufall.below(23 - z.startstd);
-    z.spannemin = zufall.below(55) + 5;
+        z.spanne.stunden = zufall.below(23 - z.start.stunden);
+    z.spanne.minuten = zufall.below(55) + 5;
 
-    z.endmin = z.startmin + z.spannemin;
+    z.ende.minuten = z.start.minuten + z.spanne.minuten;
     int uebertrag = 0;
-    if (z.endmin > 59) {
-        z.endmin -= 60;
+    if (z.ende.minuten > 59) {
+        z.ende.minuten -= 60;
         uebertrag = 1;
     }
-    const int stunde = z.startstd + uebertrag;
+    const int stunde = z.start.stunden + uebertrag;
     // "schwer": at least enough hours to pass midnight, at most 23.
     if (stufe == Stufe::schwer)
-        z.spannestd = (24 - stunde) + zufall.below(stunde);
-    z.endstd = stunde + z.spannestd;
-    if (stufe == Stufe::schwer && z.endstd > 23)
-        z.endstd -= 24;
+        z.spanne.stunden = (24 - stunde) + zufall.below(stunde);
+    z.ende.stunden = stunde + z.spanne.stunden;
+    if (stufe == Stufe::schwer && z.ende.stunden > 23)
+        z.ende.stunden -= 24;
     return z;
-}
-
-std::string uhrzeittext(int stunde, int minute)
-{
-    return zweistellig(stunde) + "." + zweistellig(minute);
 }

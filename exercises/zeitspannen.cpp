@@ -2,39 +2,25 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeitspannen.h"
 
-#include "core/modul1.h"
-#include "core/modus.h"
-#include "exercises/zeitrechnung.h"
-
-namespace {
-Stufe stufe(int modusWert)
+std::string zeitspannentitel(Stufe stufe)
 {
-    return stufeAus(modusWert, modus::spannenMittel, modus::spannenSchwer);
-}
-}  // namespace
-
-void anfangzeigen(const Modul1 &m, Zeitspannenanzeige &anzeige)
-{
-    anzeige.anfang = uhrzeittext(m.aufgstd, m.aufgmin);
+    std::string titel = "Zeitspannen (";
+    titel += stufenwort(stufe);
+    titel += ")";
+    return titel;
 }
 
-void endezeigen(const Modul1 &m, Zeitspannenanzeige &anzeige)
+Zeitspannenaufgabe zeitspannenaufgabe(Stufe stufe, RandomSource &zufall)
 {
-    anzeige.ende = uhrzeittext(m.aufgstd, m.aufgmin);
+    return zeitrechnung(stufe, zufall);
 }
 
-Zeitspannenanzeige zeitspannenaufgabe(Modul1 &m, RandomSource &zufall)
+std::string anfangzeigen(const Zeitspannenaufgabe &aufgabe)
 {
-    const Zeitrechnung z = zeitrechnung(stufe(m.modus), zufall);
-    m.lsgstd = z.spannestd;
-    m.lsgmin = z.spannemin;
+    return uhrzeittext(aufgabe.start.stunden, aufgabe.start.minuten);
+}
 
-    Zeitspannenanzeige anzeige;
-    m.aufgstd = z.startstd;
-    m.aufgmin = z.startmin;
-    anfangzeigen(m, anzeige);
-    m.aufgstd = z.endstd;
-    m.aufgmin = z.endmin;
-    endezeigen(m, anzeige);
-    return anzeige;
+std::string endezeigen(const Zeitspannenaufgabe &aufgabe)
+{
+    return uhrzeittext(aufgabe.ende.stunden, aufgabe.ende.minuten);
 }

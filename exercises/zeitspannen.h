@@ -2,22 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "exercises/zeitrechnung.h"
+
 #include <string>
 
-struct Modul1;
 class RandomSource;
 
-// What the "Zeitspannen" screen shows of a task: start and end time.
-struct Zeitspannenanzeige {
-    std::string anfang;  // e.g. "08.55"
-    std::string ende;    // e.g. "09.15"
-};
+// "Zeitspannen (leicht)": the caption for a level.
+std::string zeitspannentitel(Stufe stufe);
 
-// Each writes the time aufgstd:aufgmin, as it is at the call, as "07.05".
-void anfangzeigen(const Modul1 &m, Zeitspannenanzeige &anzeige);
-void endezeigen(const Modul1 &m, Zeitspannenanzeige &anzeige);
+// A task: the start and the end time are shown, the span between them is the answer.
+using Zeitspannenaufgabe = Zeitrechnung;
 
-// A new task for the level in m.modus (anything but "mittel" and "schwer" counts as
-// "leicht"). The span, which the child sets, goes to lsgstd:lsgmin; aufgstd:aufgmin
-// end up holding the end time.
-Zeitspannenanzeige zeitspannenaufgabe(Modul1 &m, RandomSource &zufall);
+Zeitspannenaufgabe zeitspannenaufgabe(Stufe stufe, RandomSource &zufall);
+
+// The start and the end time as shown, e.g. "08.55".
+std::string anfangzeigen(const Zeitspannenaufgabe &aufgabe);
+std::string endezeigen(const Zeitspannenaufgabe &aufgabe);

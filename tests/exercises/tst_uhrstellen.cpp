@@ -132,12 +132,7 @@ void TestUhrstellen::uhrzeitRichtigNimmtBeideStundenformen()
     QFETCH(int, zahlstd);
     QFETCH(int, zahlmin);
     QFETCH(bool, richtig);
-    Modul1 m;
-    m.zeigerstd = zeigerstd;
-    m.zeigermin = zeigermin;
-    m.zahlstd = zahlstd;
-    m.zahlmin = zahlmin;
-    QCOMPARE(uhrzeitRichtig(m), richtig);
+    QCOMPARE(uhrzeitRichtig({zahlstd, zahlmin}, {zeigerstd, zeigermin}), richtig);
 }
 
 void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()

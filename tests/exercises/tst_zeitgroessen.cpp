@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "exercises/zeitgroessen.h"
 #include "tests/exercises/zeitrechnung_pruefung.h"
-#include "tests/support/recording_message_boxes.h"
 #include "tests/support/scripted_random.h"
 #include "ui/random_source.h"
 
@@ -17,20 +14,17 @@ class TstZeitgroessen : public QObject {
     Q_OBJECT
 
 private:
-    Modul1 m;
     ScriptedRandom zufall;
-    RecordingMessageBoxes meldungen;
+    Bruchteilreihe reihe;
 
-    QString aufgabe() { return QString::fromStdString(zeitgroessenaufgabe(m, zufall, meldungen)); }
-    static int benutzte(const std::string &record) { return static_cast<int>(std::count(record.begin(), record.end(), '1')); }
+    Zeitgroessenaufgabe aufgabe(Groessenart art) { return zeitgroessenaufgabe(art, reihe, zufall); }
+    static int benutzte(const Bruchteilreihe &r) { return static_cast<int>(std::count(r.benutzt.begin(), r.benutzt.end(), true)); }
 
 private slots:
     void init()
     {
-        m = Modul1{};
         zufall = ScriptedRandom{};
-        meldungen.clear();
-        reihenfolgeneu(m);
+        reihe = reihenfolgeneu();
     }
 
     // Guards against a misspelt fraction, a missing " einer Stunde" or a wrong value.
@@ -73,89 +67,74 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, text);
         QFETCH(int, minuten);
-        m.modus = modus::bruchteile;
         zufall.pushBelow(k, 35);
-        QCOMPARE(aufgabe(), text);
-        QCOMPARE(m.aufgstd, 0);
-        QCOMPARE(m.aufgmin, minuten);
-        QCOMPARE(m.zeittext[static_cast<std::size_t>(k)], '1');
-        QCOMPARE(benutzte(m.zeittext), 1);
+        const Zeitgroessenaufgabe a = aufgabe(Groessenart::Bruchteile);
+        QCOMPARE(QString::fromStdString(a.text), text);
+        QCOMPARE(a.antwort.stunden, 0);
+        QCOMPARE(a.antwort.minuten, minuten);
+        QCOMPARE(a.reihe.text()[static_cast<std::size_t>(k)], '1');
+        QCOMPARE(benutzte(a.reihe), 1);
+        QVERIFY(!a.neueReihenfolge);
     }
 
     // Guards against wrong hour/minute splitting, a wrong midnight complement, a
-    // missing blank, or a foreign modus not falling back to the fractions.
+    // missing blank, or the order of fractions changed by another kind.
     void aufgabeErwartetAntwort_data()
     {
-        QTest::addColumn<int>("art");
+        QTest::addColumn<Groessenart>("art");
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("aufgstd");
         QTest::addColumn<int>("aufgmin");
-        QTest::newRow("Std + Min: 100 minutes are 1 h 40 min") << modus::stdMin << "0/900" << " 100 Minuten" << 1 << 40;
-        QTest::newRow("Std + Min: 999 minutes are 16 h 39 min") << modus::stdMin << "899/900" << " 999 Minuten" << 16 << 39;
-        QTest::newRow("Std + Min: 345 minutes are 5 h 45 min") << modus::stdMin << "245/900" << " 345 Minuten" << 5 << 45;
-        QTest::newRow("Ergänzen: from 00.01 are 23 h 59 min") << modus::ergaenzen << "0/24 0/59" << "von 00.01 Uhr bis 24 Uhr" << 23 << 59;
-        QTest::newRow("Ergänzen: from 23.59 are 0 h 1 min") << modus::ergaenzen << "23/24 58/59" << "von 23.59 Uhr bis 24 Uhr" << 0 << 1;
-        QTest::newRow("Ergänzen: from 07.05 are 16 h 55 min") << modus::ergaenzen << "7/24 4/59" << "von 07.05 Uhr bis 24 Uhr" << 16 << 55;
-        QTest::newRow("modus 51 counts as Bruchteile") << modus::spannenLeicht << "3/35" << "ein Viertel einer Stunde" << 0 << 15;
-        QTest::newRow("modus 0 counts as Bruchteile") << modus::keiner << "0/35" << "eine halbe Stunde" << 0 << 30;
+        const Groessenart stdMin = Groessenart::StdMin;
+        const Groessenart ergaenzen = Groessenart::Ergaenzen;
+        QTest::newRow("Std + Min: 100 Minuten sind 1 h 40 min") << stdMin << "0/900" << " 100 Minuten" << 1 << 40;
+        QTest::newRow("Std + Min: 999 Minuten sind 16 h 39 min") << stdMin << "899/900" << " 999 Minuten" << 16 << 39;
+        QTest::newRow("Std + Min: 345 Minuten sind 5 h 45 min") << stdMin << "245/900" << " 345 Minuten" << 5 << 45;
+        QTest::newRow("Ergänzen: ab 00.01 sind es 23 h 59 min") << ergaenzen << "0/24 0/59" << "von 00.01 Uhr bis 24 Uhr" << 23 << 59;
+        QTest::newRow("Ergänzen: ab 23.59 sind es 0 h 1 min") << ergaenzen << "23/24 58/59" << "von 23.59 Uhr bis 24 Uhr" << 0 << 1;
+        QTest::newRow("Ergänzen: ab 07.05 sind es 16 h 55 min") << ergaenzen << "7/24 4/59" << "von 07.05 Uhr bis 24 Uhr" << 16 << 55;
+        QTest::newRow("Bruchteile: ein Viertel sind 0 h 15 min") << Groessenart::Bruchteile << "3/35" << "ein Viertel einer Stunde" << 0 << 15;
     }
     void aufgabeErwartetAntwort()
     {
-        QFETCH(int, art);
+        QFETCH(Groessenart, art);
         QFETCH(QString, ziehungen);
-        m.modus = art;
+        reihe.benutzt[7] = true;
         skriptieren(zufall, ziehungen);
-        QTEST(aufgabe(), "text");
-        QTEST(m.aufgstd, "aufgstd");
-        QTEST(m.aufgmin, "aufgmin");
+        const Zeitgroessenaufgabe a = aufgabe(art);
+        QTEST(QString::fromStdString(a.text), "text");
+        QTEST(a.antwort.stunden, "aufgstd");
+        QTEST(a.antwort.minuten, "aufgmin");
         QCOMPARE(zufall.left(), std::size_t{0});
+        QVERIFY(!a.neueReihenfolge);
+        // Only a fraction task marks a fraction used.
+        QCOMPARE(benutzte(a.reihe), art == Groessenart::Bruchteile ? 2 : 1);
+        QVERIFY(a.reihe.benutzt[7]);
     }
 
     // Guards against a fraction coming twice within one order.
     void benutzterBruchteilWirdNeuGezogen()
     {
-        m.modus = modus::bruchteile;
-        m.zeittext[5] = '1';
+        reihe.benutzt[5] = true;
         skriptieren(zufall, "5/35 5/35 7/35");
-        QCOMPARE(aufgabe(), QString::fromUtf8("zwei Fünftel einer Stunde"));
+        const Zeitgroessenaufgabe a = aufgabe(Groessenart::Bruchteile);
+        QCOMPARE(QString::fromStdString(a.text), QString::fromUtf8("zwei Fünftel einer Stunde"));
         QCOMPARE(zufall.drawn(), 3);
-        QCOMPARE(benutzte(m.zeittext), 2);
+        QCOMPARE(benutzte(a.reihe), 2);
     }
 
-    // Guards against a missing or misworded restart message, or the new order
-    // starting before the child has closed it.
-    void nachAllenBruchteilenErstMeldungDannNeueReihenfolge()
+    // Guards against a lost restart, or a restart that keeps the old marks or loses the
+    // new one.
+    void nachAllenBruchteilenNeueReihenfolge()
     {
-        m.modus = modus::bruchteile;
-        m.zeittext.assign(35, '1');
-        std::string beimZeigen;
-        meldungen.onShow = [&](const MessageBox &) { beimZeigen = m.zeittext; };
+        reihe.benutzt.fill(true);
         zufall.pushBelow(4, 35);
-        QCOMPARE(aufgabe(), QString::fromUtf8("zwei Viertel einer Stunde"));
-        meldungen.onShow = nullptr;
-
-        QCOMPARE(meldungen.count(), std::size_t{1});
-        const MessageBox &box = meldungen.last();
-        QCOMPARE(box.title, std::string("VEK-Uhr:  Bruchteile"));
-        QCOMPARE(box.text, std::string("  Es wurden alle Aufgaben gelöst!\n\rDie Reihenfolge beginnt von vorne!"));
-        QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
-        QCOMPARE(box.icon, MessageBox::Icon::None);
-        QCOMPARE(benutzte(beimZeigen), 35);
-        QCOMPARE(benutzte(m.zeittext), 1);
-        QCOMPARE(m.zeittext[4], '1');
-    }
-
-    // Guards against an endless draw when the record holds some other text.
-    void fremderDatensatzStartetReihenfolge()
-    {
-        m.modus = modus::bruchteile;
-        m.zeittext = "07.05";
-        zufall.pushBelow(0, 35);
-        QCOMPARE(aufgabe(), QString::fromUtf8("eine halbe Stunde"));
-        QCOMPARE(meldungen.count(), std::size_t{0});
-        QCOMPARE(m.zeittext.size(), std::size_t{35});
-        QCOMPARE(benutzte(m.zeittext), 1);
+        const Zeitgroessenaufgabe a = aufgabe(Groessenart::Bruchteile);
+        QCOMPARE(QString::fromStdString(a.text), QString::fromUtf8("zwei Viertel einer Stunde"));
+        QVERIFY(a.neueReihenfolge);
+        QCOMPARE(benutzte(a.reihe), 1);
+        QCOMPARE(a.reihe.text()[4], '1');
     }
 
     // Guards against repeats or gaps in the order, and against the restart coming
@@ -163,25 +142,23 @@ private slots:
     void jedeReihenfolgeEnthaeltJedenBruchteilEinmal()
     {
         SystemRandom echt;
-        m.modus = modus::bruchteile;
         for (int runde = 0; runde < 20; ++runde) {
             QSet<QString> texte;
             for (int i = 0; i < 35; ++i) {
-                std::size_t vorher = meldungen.count();
-                std::string record;
-                meldungen.onShow = [&](const MessageBox &) { record = m.zeittext; };
-                texte.insert(QString::fromStdString(zeitgroessenaufgabe(m, echt, meldungen)));
+                const int vorher = benutzte(reihe);
+                const Zeitgroessenaufgabe a = zeitgroessenaufgabe(Groessenart::Bruchteile, reihe, echt);
+                texte.insert(QString::fromStdString(a.text));
                 if (i == 0 && runde > 0) {
-                    QCOMPARE(meldungen.count(), vorher + 1);
-                    QCOMPARE(benutzte(record), 35);
+                    QVERIFY(a.neueReihenfolge);
+                    QCOMPARE(vorher, 35);
                 } else {
-                    QCOMPARE(meldungen.count(), vorher);
+                    QVERIFY(!a.neueReihenfolge);
                 }
-                QCOMPARE(benutzte(m.zeittext), i + 1);
+                reihe = a.reihe;
+                QCOMPARE(benutzte(reihe), i + 1);
             }
             QCOMPARE(texte.size(), 35);
         }
-        meldungen.onShow = nullptr;
     }
 
     // Guards against answers that cannot be set with the sliders, an Ergänzen task at
@@ -192,26 +169,26 @@ private slots:
         const QRegularExpression minuten(QStringLiteral("^ (\\d+) Minuten$"));
         const QRegularExpression ergaenzen(QStringLiteral("^von (\\d\\d\\.\\d\\d) Uhr bis 24 Uhr$"));
         for (int i = 0; i < 3000; ++i) {
-            m.modus = modus::stdMin;
-            const auto a = minuten.match(QString::fromStdString(zeitgroessenaufgabe(m, echt, meldungen)));
+            const Zeitgroessenaufgabe s = zeitgroessenaufgabe(Groessenart::StdMin, reihe, echt);
+            const auto a = minuten.match(QString::fromStdString(s.text));
             QVERIFY(a.hasMatch());
             const int v = a.captured(1).toInt();
             QVERIFY(v >= 100 && v <= 999);
-            QVERIFY(m.aufgstd >= 0 && m.aufgstd <= 23);
-            QVERIFY(m.aufgmin >= 0 && m.aufgmin <= 59);
-            QCOMPARE(m.aufgstd * 60 + m.aufgmin, v);
+            QVERIFY(s.antwort.stunden >= 0 && s.antwort.stunden <= 23);
+            QVERIFY(s.antwort.minuten >= 0 && s.antwort.minuten <= 59);
+            QCOMPARE(s.antwort.stunden * 60 + s.antwort.minuten, v);
 
-            m.modus = modus::ergaenzen;
-            const auto b = ergaenzen.match(QString::fromStdString(zeitgroessenaufgabe(m, echt, meldungen)));
+            const Zeitgroessenaufgabe e = zeitgroessenaufgabe(Groessenart::Ergaenzen, reihe, echt);
+            const auto b = ergaenzen.match(QString::fromStdString(e.text));
             QVERIFY(b.hasMatch());
             const int von = minutenAus(b.captured(1));
             QVERIFY(von > 0 && von < 24 * 60);
             QVERIFY2(von % 60 != 0, "the minute is never 00");
-            QVERIFY(m.aufgstd >= 0 && m.aufgstd <= 23);
-            QVERIFY(m.aufgmin >= 1 && m.aufgmin <= 59);
-            QCOMPARE(von + m.aufgstd * 60 + m.aufgmin, 24 * 60);
+            QVERIFY(e.antwort.stunden >= 0 && e.antwort.stunden <= 23);
+            QVERIFY(e.antwort.minuten >= 1 && e.antwort.minuten <= 59);
+            QCOMPARE(von + e.antwort.stunden * 60 + e.antwort.minuten, 24 * 60);
+            QVERIFY(!s.neueReihenfolge && !e.neueReihenfolge);
         }
-        QCOMPARE(meldungen.count(), std::size_t{0});
     }
 };
 

@@ -201,14 +201,14 @@ private slots:
         const QStringList minus{QStringLiteral("minus")};
         const QString leicht = QStringLiteral("10/23 20/60 10/55");
         const QString zweimal = leicht + QLatin1Char(' ') + leicht;
-        QTest::newRow("Zeitgrößen hours show 7") << zeitgroessen << keine << "0/35" << false << false << 7 << "Bezeichnung3" << "7";
-        QTest::newRow("Zeitgrößen minutes dragged show 5") << zeitgroessen << keine << "0/35" << true << true << 5 << "Bezeichnung4" << "5";
-        QTest::newRow("Zeitpunkte plus: hours fill the right box") << zeitpunkte << keine << leicht << false << false << 7 << "Bezeichnung5" << "07";
-        QTest::newRow("Zeitpunkte plus: dragged minutes fill the right box") << zeitpunkte << keine << leicht << true << true << 5 << "Bezeichnung6" << "05";
-        QTest::newRow("Zeitpunkte minus: dragged hours fill the left box") << zeitpunkte << minus << zweimal << false << true << 7 << "Bezeichnung2" << "07";
-        QTest::newRow("Zeitpunkte minus: minutes fill the left box") << zeitpunkte << minus << zweimal << true << false << 59 << "Bezeichnung3" << "59";
-        QTest::newRow("Zeitspannen dragged hours show 7") << zeitspannen << keine << leicht << false << true << 7 << "Bezeichnung6" << "7";
-        QTest::newRow("Zeitspannen minutes show 5") << zeitspannen << keine << leicht << true << false << 5 << "Bezeichnung8" << "5";
+        QTest::newRow("Zeitgrößen: Stunden zeigen 7") << zeitgroessen << keine << "0/35" << false << false << 7 << "Bezeichnung3" << "7";
+        QTest::newRow("Zeitgrößen: gezogene Minuten zeigen 5") << zeitgroessen << keine << "0/35" << true << true << 5 << "Bezeichnung4" << "5";
+        QTest::newRow("Zeitpunkte plus: Stunden füllen den rechten Kasten") << zeitpunkte << keine << leicht << false << false << 7 << "Bezeichnung5" << "07";
+        QTest::newRow("Zeitpunkte plus: gezogene Minuten füllen den rechten Kasten") << zeitpunkte << keine << leicht << true << true << 5 << "Bezeichnung6" << "05";
+        QTest::newRow("Zeitpunkte minus: gezogene Stunden füllen den linken Kasten") << zeitpunkte << minus << zweimal << false << true << 7 << "Bezeichnung2" << "07";
+        QTest::newRow("Zeitpunkte minus: Minuten füllen den linken Kasten") << zeitpunkte << minus << zweimal << true << false << 59 << "Bezeichnung3" << "59";
+        QTest::newRow("Zeitspannen: gezogene Stunden zeigen 7") << zeitspannen << keine << leicht << false << true << 7 << "Bezeichnung6" << "7";
+        QTest::newRow("Zeitspannen: Minuten zeigen 5") << zeitspannen << keine << leicht << true << false << 5 << "Bezeichnung8" << "5";
     }
     void schieberSchreibenDasOffeneFeld()
     {
@@ -256,9 +256,9 @@ private slots:
         const QString leicht = QStringLiteral("10/23 20/60 10/55 ");
         QTest::newRow("Zeitgrößen Std + Min") << zeitgroessen << "0/35 245/900" << "Std + Min"
                                               << QStringList{"Bezeichnung3", "Bezeichnung4"};
-        QTest::newRow("Zeitpunkte plus to mittel") << zeitpunkte << leicht + "12/20 45/60 2/11 20/55" << "mittel"
+        QTest::newRow("Zeitpunkte plus nach mittel") << zeitpunkte << leicht + "12/20 45/60 2/11 20/55" << "mittel"
                                                    << QStringList{"Bezeichnung5", "Bezeichnung6"};
-        QTest::newRow("Zeitpunkte plus to minus") << zeitpunkte << leicht + leicht << "minus"
+        QTest::newRow("Zeitpunkte plus nach minus") << zeitpunkte << leicht + leicht << "minus"
                                                   << QStringList{"Bezeichnung2", "Bezeichnung3"};
         QTest::newRow("Zeitspannen schwer") << zeitspannen << leicht + "17/20 40/60 25/55 3/22" << "schwer"
                                             << QStringList{"Bezeichnung6", "Bezeichnung8"};
@@ -296,25 +296,25 @@ private slots:
         QTest::addColumn<bool>("richtig");
         QTest::addColumn<QString>("naechste");
         const QString nullnull = QStringLiteral("0/23 0/60 0/55 ");
-        QTest::newRow("Zeitgrößen at 0 h 0 min is wrong") << zeitgroessen << QStringList{} << "0/35" << 0 << 0 << false << "";
-        QTest::newRow("Zeitgrößen ein Viertel is 0 h 15 min") << zeitgroessen << QStringList{} << "3/35" << 0 << 15 << true << "5/35";
-        QTest::newRow("Zeitgrößen 999 Minuten is 16 h 39 min") << zeitgroessen << QStringList{"Std + Min"} << "0/35 899/900" << 16 << 39 << true << "0/900";
-        QTest::newRow("Zeitgrößen 16 h 38 min for 999 Minuten is wrong") << zeitgroessen << QStringList{"Std + Min"} << "0/35 899/900" << 16 << 38 << false << "";
-        QTest::newRow("Zeitpunkte leicht plus at 0 h 0 min is wrong") << zeitpunkte << QStringList{} << "22/23 50/60 10/55" << 0 << 0 << false << "";
-        QTest::newRow("Zeitpunkte leicht plus 23.05 is right") << zeitpunkte << QStringList{} << "22/23 50/60 10/55" << 23 << 5 << true << "1/23 0/60 0/55";
-        QTest::newRow("Zeitpunkte schwer plus ending 00.00 is right at 0 h 0 min")
+        QTest::newRow("Zeitgrößen: 0 h 0 min ist falsch") << zeitgroessen << QStringList{} << "0/35" << 0 << 0 << false << "";
+        QTest::newRow("Zeitgrößen: ein Viertel ist 0 h 15 min") << zeitgroessen << QStringList{} << "3/35" << 0 << 15 << true << "5/35";
+        QTest::newRow("Zeitgrößen: 999 Minuten sind 16 h 39 min") << zeitgroessen << QStringList{"Std + Min"} << "0/35 899/900" << 16 << 39 << true << "0/900";
+        QTest::newRow("Zeitgrößen: 16 h 38 min für 999 Minuten ist falsch") << zeitgroessen << QStringList{"Std + Min"} << "0/35 899/900" << 16 << 38 << false << "";
+        QTest::newRow("Zeitpunkte leicht plus: 0 h 0 min ist falsch") << zeitpunkte << QStringList{} << "22/23 50/60 10/55" << 0 << 0 << false << "";
+        QTest::newRow("Zeitpunkte leicht plus: 23.05 ist richtig") << zeitpunkte << QStringList{} << "22/23 50/60 10/55" << 23 << 5 << true << "1/23 0/60 0/55";
+        QTest::newRow("Zeitpunkte schwer plus: Ende 00.00 ist bei 0 h 0 min richtig")
             << zeitpunkte << QStringList{"schwer"} << nullnull + "19/20 30/60 25/55 0/24" << 0 << 0 << true << "0/20 0/60 0/55 0/4";
-        QTest::newRow("Zeitpunkte leicht minus from 00.00 is right at 0 h 0 min")
+        QTest::newRow("Zeitpunkte leicht minus: Anfang 00.00 ist bei 0 h 0 min richtig")
             << zeitpunkte << QStringList{"minus"} << nullnull + nullnull << 0 << 0 << true << "1/23 0/60 0/55";
-        QTest::newRow("Zeitpunkte mittel minus 12.45 is right")
+        QTest::newRow("Zeitpunkte mittel minus: 12.45 ist richtig")
             << zeitpunkte << QStringList{"minus", "mittel"} << nullnull + nullnull + "12/20 45/60 2/11 20/55" << 12 << 45 << true << "0/20 0/60 0/23 0/55";
-        QTest::newRow("Zeitpunkte mittel minus the end time is wrong")
+        QTest::newRow("Zeitpunkte mittel minus: die Endzeit ist falsch")
             << zeitpunkte << QStringList{"minus", "mittel"} << nullnull + nullnull + "12/20 45/60 2/11 20/55" << 15 << 10 << false << "";
-        QTest::newRow("Zeitspannen leicht at 0 h 0 min is wrong") << zeitspannen << QStringList{} << "8/23 55/60 15/55" << 0 << 0 << false << "";
-        QTest::newRow("Zeitspannen leicht 0 h 20 min is right") << zeitspannen << QStringList{} << "8/23 55/60 15/55" << 0 << 20 << true << "8/23 55/60 15/55";
-        QTest::newRow("Zeitspannen schwer 5 h 30 min is right")
+        QTest::newRow("Zeitspannen leicht: 0 h 0 min ist falsch") << zeitspannen << QStringList{} << "8/23 55/60 15/55" << 0 << 0 << false << "";
+        QTest::newRow("Zeitspannen leicht: 0 h 20 min ist richtig") << zeitspannen << QStringList{} << "8/23 55/60 15/55" << 0 << 20 << true << "8/23 55/60 15/55";
+        QTest::newRow("Zeitspannen schwer: 5 h 30 min ist richtig")
             << zeitspannen << QStringList{"schwer"} << nullnull + "17/20 40/60 25/55 3/22" << 5 << 30 << true << "0/20 0/60 0/55 0/4";
-        QTest::newRow("Zeitspannen schwer the end time is wrong")
+        QTest::newRow("Zeitspannen schwer: die Endzeit ist falsch")
             << zeitspannen << QStringList{"schwer"} << nullnull + "17/20 40/60 25/55 3/22" << 3 << 10 << false << "";
     }
     void eingabeBeurteiltDieAntwort()
@@ -369,6 +369,161 @@ private slots:
         }
     }
 
+    // Guards against a task whose answer or span does not reach the shared variables the
+    // judgement and the other screens read, or a screen writing another screen's ones.
+    void aufgabeSchreibtDieGeteiltenVariablen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<int>("aufgstd");
+        QTest::addColumn<int>("aufgmin");
+        QTest::addColumn<int>("lsgstd");
+        QTest::addColumn<int>("lsgmin");
+        const QString leicht = QStringLiteral("22/23 50/60 10/55");
+        QTest::newRow("Zeitgrößen Bruchteile: ein Viertel") << zeitgroessen << QStringList{} << "3/35" << 0 << 15 << 9 << 9;
+        QTest::newRow("Zeitgrößen Std + Min: 345 Minuten")
+            << zeitgroessen << QStringList{"Std + Min"} << "3/35 245/900" << 5 << 45 << 9 << 9;
+        QTest::newRow("Zeitpunkte plus: die Endzeit ist gesucht") << zeitpunkte << QStringList{} << leicht << 23 << 5 << 0 << 15;
+        QTest::newRow("Zeitpunkte minus: die Anfangszeit ist gesucht")
+            << zeitpunkte << QStringList{"minus"} << leicht + " " + leicht << 22 << 50 << 0 << 15;
+        QTest::newRow("Zeitspannen schwer: die Spanne ist gesucht, aufgstd hält die Endzeit")
+            << zeitspannen << QStringList{"schwer"} << "0/23 0/60 0/55 17/20 40/60 25/55 3/22" << 3 << 10 << 5 << 30;
+    }
+    void aufgabeSchreibtDieGeteiltenVariablen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(QString, ziehungen);
+        TestKontext tk;
+        tk.m.lsgstd = 9;
+        tk.m.lsgmin = 9;
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        druecken(*f, knoepfe);
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        QTEST(tk.m.aufgstd, "aufgstd");
+        QTEST(tk.m.aufgmin, "aufgmin");
+        QTEST(tk.m.lsgstd, "lsgstd");
+        QTEST(tk.m.lsgmin, "lsgmin");
+        if (name == zeitgroessen) {
+            QCOMPARE(tk.m.zeittext.size(), std::size_t{35});
+            QCOMPARE(std::count(tk.m.zeittext.begin(), tk.m.zeittext.end(), '1'), 1);
+            QCOMPARE(tk.m.zeittext[3], '1');
+        }
+    }
+
+    // Guards against a code of another screen in modus or rechenart (a worksheet's running
+    // index, 0 after "Abbruch") that makes a task of another kind or level, or no task.
+    void fremderCodeGiltAlsErsteArtOderStufe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ziehungen");
+        QTest::addColumn<int>("stunde");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("modusWert");
+        QTest::addColumn<int>("rechenartWert");
+        QTest::addColumn<QString>("naechste");
+        QTest::addColumn<QStringList>("felder");
+        QTest::addColumn<QStringList>("texte");
+        const QString leicht = QStringLiteral("22/23 50/60 10/55");
+        const QString null = QStringLiteral("0/23 0/60 0/55");
+        const QStringList links{"Bezeichnung2", "Bezeichnung3", "Bezeichnung5", "Bezeichnung6", "Bezeichnung8"};
+        const QStringList linksGegeben{"00", "00", "0", "0", " 5 min"};
+        QTest::newRow("Zeitgrößen: modus 51 gilt als Bruchteile")
+            << zeitgroessen << "0/35" << 0 << 30 << modus::spannenLeicht << 0 << "3/35"
+            << QStringList{"Bezeichnung2"} << QStringList{"ein Viertel einer Stunde"};
+        QTest::newRow("Zeitgrößen: modus 0 gilt als Bruchteile")
+            << zeitgroessen << "0/35" << 0 << 30 << modus::keiner << 0 << "5/35"
+            << QStringList{"Bezeichnung2"} << QStringList{"drei Viertel einer Stunde"};
+        QTest::newRow("Zeitpunkte: modus 51 gilt als leicht")
+            << zeitpunkte << leicht << 23 << 5 << modus::spannenLeicht << rechenartPlus << null << links << linksGegeben;
+        QTest::newRow("Zeitpunkte: rechenart 7 gilt als plus")
+            << zeitpunkte << leicht << 23 << 5 << modus::punkteLeicht << 7 << null << links << linksGegeben;
+        QTest::newRow("Zeitspannen: modus 41 gilt als leicht")
+            << zeitspannen << "8/23 55/60 15/55" << 0 << 20 << modus::punkteLeicht << 0 << null
+            << QStringList{"Bezeichnung1", "Bezeichnung2"} << QStringList{"00.00", "00.05"};
+    }
+    void fremderCodeGiltAlsErsteArtOderStufe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ziehungen);
+        QFETCH(int, stunde);
+        QFETCH(int, minute);
+        QFETCH(int, modusWert);
+        QFETCH(int, rechenartWert);
+        QFETCH(QString, naechste);
+        QFETCH(QStringList, felder);
+        QFETCH(QStringList, texte);
+        TestKontext tk;
+        skriptieren(tk.zufall, ziehungen);
+        Fenster f = oeffnen(name, tk.kontext());
+        f->HBildlauf1->setValue(stunde);
+        f->HBildlauf2->setValue(minute);
+        tk.m.modus = modusWert;
+        tk.m.rechenart = rechenartWert;
+        skriptieren(tk.zufall, naechste);
+        QTest::mouseClick(f->Befehl2, Qt::LeftButton);
+        QCOMPARE(tk.meldungen.last().text, std::string("Die Aufgabe ist richtig gelöst!"));
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        for (int i = 0; i < felder.size(); ++i)
+            QCOMPARE(feld(*f, felder[i])->shownText(), texte[i]);
+    }
+
+    // Guards against a lost or misworded restart message, one that comes after the new
+    // task is on view, or an order that does not start afresh after it.
+    void nachAllenBruchteilenErstMeldungDannNeueReihenfolge()
+    {
+        TestKontext tk;
+        for (int k = 0; k < 35; ++k)
+            tk.zufall.pushBelow(k, 35);
+        Fenster f = oeffnen(zeitgroessen, tk.kontext());
+        for (int i = 1; i < 35; ++i)
+            druecken(*f, QStringLiteral("Bruchteile"));
+        QCOMPARE(tk.meldungen.count(), std::size_t{0});
+        QCOMPARE(std::count(tk.m.zeittext.begin(), tk.m.zeittext.end(), '1'), 35);
+
+        QString aufgabeBeimZeigen;
+        std::string zeittextBeimZeigen;
+        tk.meldungen.onShow = [&](const MessageBox &) {
+            aufgabeBeimZeigen = feld(*f, "Bezeichnung2")->shownText();
+            zeittextBeimZeigen = tk.m.zeittext;
+        };
+        tk.zufall.pushBelow(4, 35);
+        druecken(*f, QStringLiteral("Bruchteile"));
+        tk.meldungen.onShow = nullptr;
+
+        QCOMPARE(tk.meldungen.count(), std::size_t{1});
+        const MessageBox &box = tk.meldungen.last();
+        QCOMPARE(box.title, std::string("VEK-Uhr:  Bruchteile"));
+        QCOMPARE(box.text, std::string("  Es wurden alle Aufgaben gelöst!\n\rDie Reihenfolge beginnt von vorne!"));
+        QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(box.icon, MessageBox::Icon::None);
+        QCOMPARE(aufgabeBeimZeigen, QString::fromUtf8("elf Zwölftel einer Stunde"));
+        QCOMPARE(std::count(zeittextBeimZeigen.begin(), zeittextBeimZeigen.end(), '1'), 35);
+        QCOMPARE(feld(*f, "Bezeichnung2")->shownText(), QString::fromUtf8("zwei Viertel einer Stunde"));
+        QCOMPARE(std::count(tk.m.zeittext.begin(), tk.m.zeittext.end(), '1'), 1);
+        QCOMPARE(tk.m.zeittext[4], '1');
+        QCOMPARE(tk.m.aufgmin, 30);
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+    }
+
+    // Guards against an endless draw or a restart message when zeittext holds another
+    // part's text: the order of fractions is the screen's own.
+    void fremderZeittextStoertDieReihenfolgeNicht()
+    {
+        TestKontext tk;
+        skriptieren(tk.zufall, QStringLiteral("0/35"));
+        Fenster f = oeffnen(zeitgroessen, tk.kontext());
+        tk.m.zeittext = "07.05";
+        skriptieren(tk.zufall, QStringLiteral("0/35 1/35"));
+        druecken(*f, QStringLiteral("Bruchteile"));
+        QCOMPARE(tk.zufall.left(), std::size_t{0});
+        QCOMPARE(tk.meldungen.count(), std::size_t{0});
+        QCOMPARE(feld(*f, "Bezeichnung2")->shownText(), QStringLiteral("ein Drittel einer Stunde"));
+        QCOMPARE(tk.m.zeittext, std::string("11") + std::string(33, '0'));
+    }
+
     // Guards against a level button resetting the operation, or the reverse.
     void stufeUndRechenartBleibenEinanderErhalten()
     {
@@ -396,7 +551,7 @@ private slots:
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<bool>("schliessen");
         for (const bool s : {false, true}) {
-            const char *wie = s ? "frame close" : "Abbruch";
+            const char *wie = s ? "Schließfeld" : "Abbruch";
             QTest::addRow("Zeitgrößen %s", wie) << zeitgroessen << "0/35" << s;
             QTest::addRow("Zeitpunkte %s", wie) << zeitpunkte << "0/23 0/60 0/55" << s;
             QTest::addRow("Zeitspannen %s", wie) << zeitspannen << "0/23 0/60 0/55" << s;

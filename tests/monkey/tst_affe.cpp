@@ -14,7 +14,6 @@
 #include "exercises/form5.h"
 #include "exercises/form6.h"
 #include "exercises/form8.h"
-#include "exercises/zeitpunkte.h"
 #include "memory/memo.h"
 #include "memory/memospiel.h"
 #include "tests/support/recording_printer.h"
@@ -588,7 +587,12 @@ private:
         } else if (dynamic_cast<Form5 *>(fenster)) {
             modusIn(modus::punkteLeicht, modus::punkteSchwer);
             imBereich(m.rechenart, rechenartPlus, rechenartMinus, "rechenart");
-            titel(zeitpunktetitel(m));
+            const char *stufen[] = {"leicht", "mittel", "schwer"};
+            const char *arten[] = {"plus", "minus"};
+            if (m.modus >= modus::punkteLeicht && m.modus <= modus::punkteSchwer
+                && m.rechenart >= rechenartPlus && m.rechenart <= rechenartMinus)
+                titel(std::string("Zeitpunkte (") + stufen[m.modus - modus::punkteLeicht] + "+"
+                      + arten[m.rechenart - rechenartPlus] + ")");
         } else if (dynamic_cast<Form6 *>(fenster)) {
             modusIn(modus::spannenLeicht, modus::spannenSchwer);
             const char *stufen[] = {"leicht", "mittel", "schwer"};
