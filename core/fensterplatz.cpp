@@ -191,9 +191,11 @@ QPoint startplatz(QSize groesse, int hoechste, const QMargins &rahmen, const QRe
 {
     QRect r(QPoint(), groesse);
     r.moveCenter(bereich.center());
-    const int hoch = rahmen.top() + std::max(hoechste, groesse.height()) + rahmen.bottom();
-    if (hoch <= bereich.height())
-        r.moveTop(bereich.top() + (bereich.height() - hoch) / 2 + rahmen.top());
+    // The tallest screen with its frame centred; where only its client area fits, as high as
+    // the title bar allows, so that it moves by no more than its frame.
+    const int hoechster = std::max(hoechste, groesse.height());
+    if (hoechster <= bereich.height())
+        r.moveTop(bereich.top() + (bereich.height() - (rahmen.top() + hoechster + rahmen.bottom())) / 2 + rahmen.top());
     return clientImBereich(r.topLeft(), groesse, rahmen, bereich);
 }
 

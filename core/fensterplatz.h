@@ -30,7 +30,7 @@ void imBildschirmHalten(QWidget &fenster);
 // The main window's first place, for a client area of `groesse` with the frame `rahmen` in
 // `bereich`: in the middle across, and up and down so that the tallest screen (client height
 // `hoechste`) opened on the same place fits there too with its frame, where `bereich` holds
-// it; where it cannot, in the middle.
+// it (where it holds the client area only, at the top); where it cannot, in the middle.
 QPoint startplatz(QSize groesse, int hoechste, const QMargins &rahmen, const QRect &bereich);
 
 // Puts `fenster` on its first place on its screen, with the frame last seen (none before the

@@ -72,8 +72,10 @@ void TestFensterplatz::startplatz_data()
         << QSize(434, 402) << 582 << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(423, 221);
     QTest::newRow("area below a panel on a second screen")
         << QSize(434, 402) << 582 << rahmen << QRect(1280, 30, 1920, 1050) << QPoint(2023, 273);
-    QTest::newRow("tallest screen too tall: the main window centred")
-        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 600) << QPoint(295, 99);
+    QTest::newRow("tallest screen fits without its frame: at the top")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 600) << QPoint(295, 20);
+    QTest::newRow("1366x768 at 1.5, tallest screen too tall: the main window centred")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 910, 512) << QPoint(238, 55);
     QTest::newRow("tallest screen fits exactly")
         << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 603) << QPoint(295, 20);
     QTest::newRow("main window taller than the screen keeps its title bar")

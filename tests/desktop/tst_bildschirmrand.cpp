@@ -229,8 +229,12 @@ void TestBildschirmrand::nachDemStartOeffnetJederBildschirmAmPlatz()
     f.show();
     QVERIFY(ruhig(f));
     const QRect b = bildschirm();
+    // Where the screen holds the tallest screen's client area, every screen that fits on it
+    // with its frame fits on the main window's place.
+    const bool hoechsterPasst = std::ceil(px(Form3::clientHoehe) * f.devicePixelRatio()) <= b.height();
+    if (!hoechsterPasst)
+        qInfo("the tallest screen is taller than this screen: nothing to check");
     QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
-    bool hoechsterPasst = false;
     for (QPushButton *knopf : menue) {
         const QPoint hauptplatz = geraeteplatz(f);
         QTest::mouseClick(knopf, Qt::LeftButton);
@@ -238,19 +242,13 @@ void TestBildschirmrand::nachDemStartOeffnetJederBildschirmAmPlatz()
         QVERIFY(fenster && fenster != &f);
         QVERIFY(ruhig(*fenster));
         QVERIFY2(fenster->height() <= px(Form3::clientHoehe), qPrintable(fenster->windowTitle()));
-        if (fenster->height() == px(Form3::clientHoehe)) {
-            const QRect rahmen = geraeterahmen(*fenster);
-            hoechsterPasst = rahmen.width() <= b.width() && rahmen.height() <= b.height();
-        }
-        // "Uhr lesen" comes first: from then on every screen must open on the place.
-        if (hoechsterPasst)
+        const QRect rahmen = geraeterahmen(*fenster);
+        if (hoechsterPasst && rahmen.width() <= b.width() && rahmen.height() <= b.height())
             QVERIFY2(geraeteplatz(*fenster) == hauptplatz, qPrintable(fenster->windowTitle()));
         fenster->close();
         QCOMPARE(sichtbaresFenster(), &f);
         QVERIFY(ruhig(f));
     }
-    if (!hoechsterPasst)
-        qInfo("the tallest screen does not fit this screen: nothing to check");
 }
 
 int main(int argc, char *argv[])
