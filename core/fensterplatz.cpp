@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -186,10 +187,35 @@ void imBildschirmHalten(QWidget &fenster)
     setzen(fenster, fenster.geometry().topLeft(), &fenster);
 }
 
-void mittigSetzen(QWidget &fenster)
+QPoint startplatz(QSize groesse, int hoechste, const QMargins &rahmen, const QRect &bereich)
 {
-    QRect r = fenster.geometry();
-    if (const QScreen *s = bildschirmBei(fenster, r))
-        r.moveCenter(s->availableGeometry().center());
-    setzen(fenster, r.topLeft(), nullptr);
+    QRect r(QPoint(), groesse);
+    r.moveCenter(bereich.center());
+    // The tallest screen with its frame centred; where only its client area fits, as high as
+    // the title bar allows, so that it moves by no more than its frame.
+    const int hoechster = std::max(hoechste, groesse.height());
+    if (hoechster <= bereich.height())
+        r.moveTop(bereich.top() + (bereich.height() - (rahmen.top() + hoechster + rahmen.bottom())) / 2 + rahmen.top());
+    return clientImBereich(r.topLeft(), groesse, rahmen, bereich);
+}
+
+void aufStartplatz(QWidget &fenster, int hoechste)
+{
+    if (const QScreen *s = bildschirmBei(fenster, fenster.geometry()))
+        setzen(fenster, startplatz(fenster.size(), hoechste, gemerkterRahmen, s->availableGeometry()), nullptr);
+}
+
+void startplatzPruefen(QWidget &fenster, int hoechste)
+{
+    if (const QScreen *s = bildschirmBei(fenster, fenster.geometry())) {
+        const QRect bereich = s->availableGeometry();
+        // A pixel to spare all round: at a fractional scale the device pixels may round outwards.
+        const QRect hoechster = QRect(fenster.geometry().topLeft(), QSize(fenster.width(), hoechste))
+                                    .marginsAdded(gemerkterRahmen + QMargins(1, 1, 1, 1));
+        if (hoechster.height() <= bereich.height() && !bereich.contains(hoechster)) {
+            setzen(fenster, startplatz(fenster.size(), hoechste, gemerkterRahmen, bereich), nullptr);
+            return;
+        }
+    }
+    imBildschirmHalten(fenster);
 }

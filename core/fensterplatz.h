@@ -27,5 +27,17 @@ void aufPlatzVon(QWidget &fenster, const QWidget &vorbild);
 // Moves `fenster` just enough to lie inside the available area of its screen.
 void imBildschirmHalten(QWidget &fenster);
 
-// Puts `fenster` in the middle of the available area of its screen.
-void mittigSetzen(QWidget &fenster);
+// The main window's first place, for a client area of `groesse` with the frame `rahmen` in
+// `bereich`: in the middle across, and up and down so that the tallest screen (client height
+// `hoechste`) opened on the same place fits there too with its frame, where `bereich` holds
+// it (where it holds the client area only, at the top); where it cannot, in the middle.
+QPoint startplatz(QSize groesse, int hoechste, const QMargins &rahmen, const QRect &bereich);
+
+// Puts `fenster` on its first place on its screen, with the frame last seen (none before the
+// first window is shown).
+void aufStartplatz(QWidget &fenster, int hoechste);
+
+// Once the frame of the just shown `fenster` is known: back onto its first place where the
+// tallest screen would not fit on its place but fits on the screen; otherwise only kept on
+// the screen.
+void startplatzPruefen(QWidget &fenster, int hoechste);

@@ -8,11 +8,13 @@
 #include "core/fensterplatz.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
+#include "exercises/form3.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
+#include "ui/units.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -85,8 +87,7 @@ void Form1::activated()
 {
     restoreClientSize();
     if (!m_positioniert) {
-        // First start: the middle of the screen.
-        mittigSetzen(*this);
+        aufStartplatz(*this, px(Form3::clientHoehe));
         m_positioniert = true;
     } else {
         imBildschirmHalten(*this);
@@ -98,12 +99,13 @@ bool Form1::event(QEvent *event)
 {
     const bool erledigt = ScreenWindow::event(event);
     // At the start the frame is known only once the desktop shows the window. Once the
-    // first frame is out, the title bar too is kept on the screen.
+    // first frame is out, the title bar too is kept on the screen, and the tallest screen
+    // is made to fit on the first place.
     if (event->type() == QEvent::Paint && !m_gerahmt) {
         m_gerahmt = true;
         QTimer::singleShot(0, this, [this] {
             rahmenMerken(*this);
-            imBildschirmHalten(*this);
+            startplatzPruefen(*this, px(Form3::clientHoehe));
         });
     }
     return erledigt;

@@ -38,8 +38,8 @@ QString hilfetext()
                "Lernprogramm: die Uhr lesen und mit Uhrzeiten rechnen.\n"
                "\n"
                "Optionen:\n"
-               "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 1 bis 4\n"
-               "                  (1.5 für Tafel und Beamer)\n"
+               "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n"
+               "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme)\n"
                "  -h, --help      diese Hilfe zeigen\n"
                "  -v, --version   die Versionsnummer zeigen")
         .arg(programm());
@@ -87,7 +87,7 @@ QString fehlertext(const QCommandLineParser &parser, const QStringList &argument
                    != std::end(qtOptionenMitWert);
         if (brauchtWert && !hatWert && i + 1 == argumente.size())
             return name == QLatin1String("zoom")
-                ? QStringLiteral("Nach „%1“ fehlt der Faktor (1 bis 4).").arg(geschrieben)
+                ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4).").arg(geschrieben)
                 : QStringLiteral("Nach „%1“ fehlt der Wert.").arg(geschrieben);
         if (!brauchtWert && hatWert)
             return QStringLiteral("„%1“ nimmt keinen Wert.").arg(geschrieben) + hilfeHinweis();
@@ -136,7 +136,7 @@ Aufruf kommandozeileLesen(const QStringList &argumente)
         bool ok = false;
         const double faktor = zahl(wert, &ok);
         if (!ok || !(faktor >= kleinsterZoom && faktor <= groessterZoom))
-            return ende(2, QStringLiteral("Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „%1“.")
+            return ende(2, QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
                                .arg(wert));
         aufruf.zoom = faktor;
     }

@@ -19,9 +19,7 @@ struct Aufruf {
     double zoom = 1;
 };
 
-// Qt 6.4 paints no window smaller than its logical size: below 1, text and controls
-// come out cut off.
-constexpr double kleinsterZoom = 1;
+constexpr double kleinsterZoom = 0.5;
 constexpr double groessterZoom = 4;
 
 // `argumente` as the program got them, its own name first. Qt's own options (-platform,

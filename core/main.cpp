@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     if (!qtTexteDeutsch(app))
         std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     applyLightLook();
+    zoomFertigstellen();
     programmsymbolSetzen();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);

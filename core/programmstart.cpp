@@ -3,6 +3,8 @@
 #include "core/programmstart.h"
 
 #include "core/kommandozeile.h"
+#include "ui/fonts.h"
+#include "ui/units.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -17,10 +19,21 @@ void zoomVorbereiten(double zoom)
 {
     if (gleicherZoom(zoom, 1))
         return;
+    // Qt paints no window below one device pixel to the logical pixel: smaller, the
+    // program lays its windows out smaller itself and Qt's scale stays as it is.
+    if (zoom < 1) {
+        setLayoutScale(zoom);
+        return;
+    }
     // A scale the desktop already asks for stays and is multiplied.
     bool ok = false;
     const double vorher = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     qputenv("QT_SCALE_FACTOR", QByteArray::number(ok && vorher > 0 ? vorher * zoom : zoom));
+}
+
+void zoomFertigstellen()
+{
+    applicationFontToLayoutScale();
 }
 
 namespace {

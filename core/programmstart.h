@@ -7,6 +7,9 @@ class QCoreApplication;
 // Before the application exists: every window `zoom` times larger or smaller, layouts,
 // fonts and clocks together. 1 leaves the scale as the desktop sets it.
 void zoomVorbereiten(double zoom);
+// Once the application exists, before the first window: Qt's own texts (message boxes,
+// standard buttons) at the zoom too.
+void zoomFertigstellen();
 
 // Around the creation of the application. Qt's messages are held back meanwhile; if no
 // display can be opened the program says so in one German line and ends with status 1.

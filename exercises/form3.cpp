@@ -32,7 +32,7 @@ void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall)
 }
 
 Form3::Form3(Kontext k)
-    : ScreenWindow("Uhr ablesen", 6510, 8730, hellcyan)
+    : ScreenWindow("Uhr ablesen", 6510, clientHoehe, hellcyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
     , m_k(k)
     , m_uhr(k.m, *Bild1)

@@ -23,6 +23,9 @@ class Form3 : public ScreenWindow {
 public:
     explicit Form3(Kontext k);
 
+    // The client height in twips: the tallest of the program's screens.
+    static constexpr int clientHoehe = 8730;
+
     // What the main window's menu button does after hiding everything.
     void vomHauptfenster();
 

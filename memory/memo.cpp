@@ -9,11 +9,35 @@
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
+#include "ui/units.h"
 
 #include <QPushButton>
 #include <algorithm>
 
 using namespace farbe;
+
+namespace {
+// Where the board lies in the window, in twips.
+constexpr int brettLinks = 360;
+constexpr int brettOben = 1080;
+
+// Card n on the board (`brett`: the board's size in pixels). Its edges lie where the
+// window's pixels put them, and each card reaches one pixel over its right and lower
+// neighbour, so that two borders make one line also where the layout is drawn smaller.
+QRect kartenplatz(int n, QSize brett)
+{
+    const int spalte = (n - 1) % 6;
+    const int zeile = (n - 1) / 6;
+    const auto x = [](int twips) { return px(brettLinks + twips) - px(brettLinks); };
+    const auto y = [](int twips) { return px(brettOben + twips) - px(brettOben); };
+    const int links = x(960 * spalte);
+    const int oben = y(1440 * zeile);
+    const int rechts = spalte < 5 ? x(960 * (spalte + 1)) + 1 : brett.width();
+    // Card 18 reaches 45 twips further down, under card 24.
+    const int unten = n == 18 ? y(1440 * zeile + 1485) : zeile < 3 ? y(1440 * (zeile + 1)) + 1 : brett.height();
+    return QRect(links, oben, rechts - links, unten - oben);
+}
+}  // namespace
 
 // The picture lives in a static library: its resource must be pulled in by hand
 // (and outside any namespace).
@@ -40,7 +64,7 @@ memo::memo(Kontext k)
 
     // Without a border the cards cover the picture area edge to edge, as the layout
     // means; the frame around the board is Shape1's.
-    Bild1 = new PictureArea(this, 360, 1080, 5775, 5775);
+    Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775);
     Bild1->setAccessibleName(QStringLiteral("Bild mit Uhren"));
     Bild1->setBorderless();
     Bild1->setBackground(hellcyan);
@@ -48,9 +72,8 @@ memo::memo(Kontext k)
 
     const Label::Style karte{msSansSerif(13.5), blau, hellcyan, Label::Align::Centre, true};
     for (int n = 1; n <= Memospiel::karten; ++n) {
-        const int spalte = (n - 1) % 6;
-        const int zeile = (n - 1) / 6;
-        Label *l = new Label(Bild1, "", 960 * spalte, 1440 * zeile, 975, n == 18 ? 1485 : 1455, karte);
+        Label *l = new Label(Bild1, "", 0, 0, 975, 1455, karte);
+        l->setGeometry(kartenplatz(n, Bild1->size()));
         l->setObjectName(QStringLiteral("Bezeichnung%1").arg(bezeichnungsnummer(n)));
         // Beside the hour it shows once turned: which card it is.
         l->setAccessibleDescription(QStringLiteral("Karte %1").arg(n));

@@ -2,6 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "ui/fonts.h"
 
+#include "ui/units.h"
+
+#include <QApplication>
+#include <QFontInfo>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QFont font(const QString &family, double points, bool bold)
 {
@@ -9,7 +17,7 @@ QFont font(const QString &family, double points, bool bold)
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
-    return f;
+    return atLayoutScale(f);
 }
 }  // namespace
 
@@ -21,4 +29,19 @@ QFont msSansSerif(double points, bool bold)
 QFont arial(double points, bool bold)
 {
     return font(QStringLiteral("Arial"), points, bold);
+}
+
+QFont atLayoutScale(QFont f)
+{
+    if (layoutScale() == 1)
+        return f;
+    const int pixels = QFontInfo(f).pixelSize();
+    f.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels * layoutScale() + 1e-9))));
+    return f;
+}
+
+void applicationFontToLayoutScale()
+{
+    if (layoutScale() != 1)
+        QApplication::setFont(atLayoutScale(QApplication::font()));
 }

@@ -4,6 +4,7 @@
 
 #include "ui/colours.h"
 #include "ui/crisp_lines.h"
+#include "ui/fonts.h"
 #include "ui/text.h"
 #include "ui/units.h"
 
@@ -56,8 +57,17 @@ void Label::fitFont(const std::string &widest)
     if (fits())
         return;
     f.setStretch(QFont::Condensed);
-    while (!fits() && f.pointSizeF() > 6)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    if (f.pixelSize() > 0) {
+        // Laid out smaller, in whole pixels (ui/fonts.h), down to 6 points at that scale.
+        QFont kleinste = f;
+        kleinste.setPointSizeF(6);
+        const int smallest = atLayoutScale(kleinste).pixelSize();
+        while (!fits() && f.pixelSize() > smallest)
+            f.setPixelSize(f.pixelSize() - 1);
+    } else {
+        while (!fits() && f.pointSizeF() > 6)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
     setFont(f);
 }
 

@@ -20,7 +20,7 @@ PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int heig
     const QSize inner = size() - QSize(2 * m_border, 2 * m_border);
     m_image = QImage(inner * ratio, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
-    m_image.fill(Qt::white);
+    m_image.fill(m_background);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -32,7 +32,7 @@ void PictureArea::setBorderless()
     const qreal ratio = m_image.devicePixelRatio();
     QImage image(size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(m_image.pixel(0, 0));
+    image.fill(m_background);
     m_image = image;
     update();
 }
@@ -74,7 +74,8 @@ QRect PictureArea::takeDirtyRect()
 
 void PictureArea::setBackground(std::uint32_t colour)
 {
-    m_image.fill(toQColor(colour));
+    m_background = toQColor(colour);
+    m_image.fill(m_background);
     touched(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()));
 }
 
@@ -152,6 +153,9 @@ void PictureArea::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRectF inner = innerRect();
+    // Where the area does not start on a whole device pixel, the image lands half a pixel
+    // off and leaves a row of pixels beside the border: those get the background.
+    fillCrisp(painter, rect(), m_background);
     painter.drawImage(inner.topLeft(), m_image);
     if (m_picture && m_picture->isValid()) {
         QSizeF fitted = m_picture->defaultSize();

@@ -53,6 +53,7 @@ private:
 
     int m_border = 1;
     int m_lineWidth = 1;
+    QColor m_background = Qt::white;
     QImage m_image;
     QRect m_dirty;
     std::unique_ptr<QSvgRenderer> m_picture;

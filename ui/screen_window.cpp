@@ -40,7 +40,7 @@ void ScreenWindow::addRectangle(int left, int top, int width, int height,
 
 void ScreenWindow::addLine(int x1, int y1, int x2, int y2, int width, std::uint32_t colour)
 {
-    m_lines.push_back({QLineF(pxF(x1), pxF(y1), pxF(x2), pxF(y2)), width, colour});
+    m_lines.push_back({QLineF(pxF(x1), pxF(y1), pxF(x2), pxF(y2)), linePx(width), colour});
     update();
 }
 

@@ -26,7 +26,7 @@ public:
     void addRectangle(int left, int top, int width, int height,
                       std::optional<std::uint32_t> fill = std::nullopt,
                       std::uint32_t outline = 0x000000);
-    // A straight line between two points in twips, `width` pixels wide.
+    // A straight line between two points in twips, `width` pixels wide in the layout.
     void addLine(int x1, int y1, int x2, int y2, int width = 1, std::uint32_t colour = 0x000000);
 
     // A push button at left, top, width, height in twips.

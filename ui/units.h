@@ -8,23 +8,23 @@
 // Layouts are given in twips: 1440 to the inch, 15 to a logical pixel at 96 dpi.
 inline constexpr double twipsPerPixel = 15.0;
 
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+// How large the windows are laid out: logical pixels per layout pixel, 1 unless the
+// program is started smaller. Qt draws no window below its logical size, so a window
+// smaller than the desktop's scale is laid out smaller here. Set once before the first
+// window; what exists keeps its size.
+void setLayoutScale(double scale);
+double layoutScale();
 
-constexpr double pxF(double twips)
-{
-    return twips / twipsPerPixel;
-}
+// A length or place in twips -> logical pixels.
+int px(int twips);
+double pxF(double twips);
 
-constexpr int twips(int pixels)
-{
-    return pixels * 15;
-}
+// Logical pixels -> twips.
+double twips(double pixels);
 
-// left, top, width, height in twips -> logical pixels.
-inline QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+// left, top, width, height in twips -> logical pixels. Below 1 the edges are rounded, not
+// the sizes: controls that touch in the layout still touch, edges that meet still meet.
+QRect twipRect(int left, int top, int width, int height);
+
+// A line `pixels` wide in the layout: whole pixels at the layout scale, at least one.
+int linePx(int pixels);

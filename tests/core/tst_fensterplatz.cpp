@@ -14,6 +14,12 @@ private slots:
     // although they fit, and against a title bar lost above a small screen.
     void clientImBereich_data();
     void clientImBereich();
+
+    // Guards against a first place from which the tallest screen, "Uhr lesen", has to be
+    // moved away although the screen holds it, and against a main window started off the
+    // screen where it cannot hold it.
+    void startplatz_data();
+    void startplatz();
 };
 
 void TestFensterplatz::clientImBereich_data()
@@ -47,6 +53,43 @@ void TestFensterplatz::clientImBereich()
     QFETCH(QRect, bereich);
     QFETCH(QPoint, erwartet);
     QCOMPARE(::clientImBereich(client, groesse, QMargins(1, 20, 1, 1), bereich), erwartet);
+}
+
+void TestFensterplatz::startplatz_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<int>("hoechste");
+    QTest::addColumn<QMargins>("rahmen");
+    QTest::addColumn<QRect>("bereich");
+    QTest::addColumn<QPoint>("erwartet");
+    const QMargins rahmen(1, 20, 1, 1);
+    // The main window and "Uhr lesen": 434 x 402 and 582 pixels high at 1.
+    QTest::newRow("1920x1080 at 1.5: the tallest screen centred")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1280, 720) << QPoint(423, 78);
+    QTest::newRow("1024x600 at 0.8: the tallest screen centred")
+        << QSize(347, 322) << 466 << rahmen << QRect(0, 0, 1024, 600) << QPoint(338, 76);
+    QTest::newRow("frame not yet known")
+        << QSize(434, 402) << 582 << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(423, 221);
+    QTest::newRow("area below a panel on a second screen")
+        << QSize(434, 402) << 582 << rahmen << QRect(1280, 30, 1920, 1050) << QPoint(2023, 273);
+    QTest::newRow("tallest screen fits without its frame: at the top")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 600) << QPoint(295, 20);
+    QTest::newRow("1366x768 at 1.5, tallest screen too tall: the main window centred")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 910, 512) << QPoint(238, 55);
+    QTest::newRow("tallest screen fits exactly")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 603) << QPoint(295, 20);
+    QTest::newRow("main window taller than the screen keeps its title bar")
+        << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 533, 400) << QPoint(50, 20);
+}
+
+void TestFensterplatz::startplatz()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(int, hoechste);
+    QFETCH(QMargins, rahmen);
+    QFETCH(QRect, bereich);
+    QFETCH(QPoint, erwartet);
+    QCOMPARE(::startplatz(groesse, hoechste, rahmen, bereich), erwartet);
 }
 
 QTEST_MAIN(TestFensterplatz)

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 
 // Every screen on the screen: wherever the child has put the main window, on small screens
-// and at fractional scale factors (run with several Xvfb sizes and QT_SCALE_FACTOR).
+// and at fractional scale factors (run with several Xvfb sizes, QT_SCALE_FACTOR and zooms).
+#include "exercises/form3.h"
 #include "tests/desktop/desktop.h"
 #include "tests/support/test_anwendung.h"
+#include "tests/support/test_zoom.h"
+#include "ui/units.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -138,6 +141,10 @@ private slots:
     void jederBildschirmBleibtAufDemBildschirm_data();
     void jederBildschirmBleibtAufDemBildschirm();
 
+    // Guards against a first place from which a screen has to be moved away although the
+    // desktop could hold the tallest screen on it ("Uhr lesen" at 1.5 on 1920x1080).
+    void nachDemStartOeffnetJederBildschirmAmPlatz();
+
 private:
     // One logical pixel in device pixels: what rounding at a fractional scale may cost.
     int m_toleranz = 1;
@@ -214,5 +221,42 @@ void TestBildschirmrand::jederBildschirmBleibtAufDemBildschirm()
     }
 }
 
-QTEST_MAIN(TestBildschirmrand)
+void TestBildschirmrand::nachDemStartOeffnetJederBildschirmAmPlatz()
+{
+    TestAnwendung a;
+    a.zufall.continueEndlessly();
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(ruhig(f));
+    const QRect b = bildschirm();
+    // Where the screen holds the tallest screen's client area, every screen that fits on it
+    // with its frame fits on the main window's place.
+    const bool hoechsterPasst = std::ceil(px(Form3::clientHoehe) * f.devicePixelRatio()) <= b.height();
+    if (!hoechsterPasst)
+        qInfo("the tallest screen is taller than this screen: nothing to check");
+    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
+    for (QPushButton *knopf : menue) {
+        const QPoint hauptplatz = geraeteplatz(f);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QWidget *fenster = sichtbaresFenster();
+        QVERIFY(fenster && fenster != &f);
+        QVERIFY(ruhig(*fenster));
+        QVERIFY2(fenster->height() <= px(Form3::clientHoehe), qPrintable(fenster->windowTitle()));
+        const QRect rahmen = geraeterahmen(*fenster);
+        if (hoechsterPasst && rahmen.width() <= b.width() && rahmen.height() <= b.height())
+            QVERIFY2(geraeteplatz(*fenster) == hauptplatz, qPrintable(fenster->windowTitle()));
+        fenster->close();
+        QCOMPARE(sichtbaresFenster(), &f);
+        QVERIFY(ruhig(f));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    testzoomVorbereiten();
+    QApplication app(argc, argv);
+    zoomFertigstellen();
+    TestBildschirmrand test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_bildschirmrand.moc"

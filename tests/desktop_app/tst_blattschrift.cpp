@@ -23,7 +23,7 @@
 
 namespace {
 // What the sheet must leave free at the right and the bottom of the window.
-constexpr double freiRand = px(240);
+const double freiRand = px(240);
 
 bool nurDejavu()
 {

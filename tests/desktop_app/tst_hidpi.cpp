@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // The program on a screen with two device pixels to the logical pixel: clocks, the memory
-// picture and the worksheet text drawn at the screen's resolution, the layout doubled evenly.
+// picture and the worksheet text drawn at the screen's resolution, the layout doubled evenly;
+// also when it is laid out smaller there (UHR_TEST_ZOOM below 1).
 #include "core/modul1.h"
 #include "memory/memo.h"
 #include "tests/support/test_anwendung.h"
+#include "tests/support/test_zoom.h"
 #include "ui/colours.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
@@ -158,7 +160,10 @@ int main(int argc, char *argv[])
 {
     // Before the application exists: the scale is fixed when it starts.
     qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor));
+    if (testzoomVorbereiten().zoom >= 1 && qEnvironmentVariableIsSet("UHR_TEST_ZOOM"))
+        qFatal("this test lays the program out smaller only: UHR_TEST_ZOOM below 1");
     QApplication app(argc, argv);
+    zoomFertigstellen();
     TestHidpi test;
     return QTest::qExec(&test, argc, argv);
 }

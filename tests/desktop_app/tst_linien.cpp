@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-// Rules and outlines of every screen as the child sees them at any scale factor: each one
-// a whole number of device pixels of its own colour, never soft grey rows beside it.
+// Rules and outlines of every screen as the child sees them at any scale factor and zoom
+// (UHR_TEST_ZOOM): each one a whole number of device pixels of its own colour, never soft
+// grey rows beside it.
 #include "tests/desktop_app/bildschirme.h"
+#include "tests/support/test_zoom.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/units.h"
@@ -32,29 +34,34 @@ struct Strich {
     // +1 or -1: a rectangle's edge, drawn on that side of `lage`; 0: a line centred on it.
     int innen;
     QWidget *eigner;  // whose painting it is: what lies above the eigner hides it
+    // The ground the outline lies on inside, where known: a text or a drawing may come
+    // nearer than two pixels to the border of a small label or picture.
+    QRgb grund = 0;
 };
 
 // The four edges of a rectangle outline at left, top, width, height (logical pixels).
 void kanten(std::vector<Strich> &striche, const QString &name, const QRectF &r, int breite, QRgb farbe,
-            QWidget *eigner)
+            QWidget *eigner, QRgb grund = 0)
 {
-    striche.push_back({name + " oben", Qt::Horizontal, r.top(), r.left(), r.right(), breite, farbe, 1, eigner});
-    striche.push_back({name + " unten", Qt::Horizontal, r.bottom(), r.left(), r.right(), breite, farbe, -1, eigner});
-    striche.push_back({name + " links", Qt::Vertical, r.left(), r.top(), r.bottom(), breite, farbe, 1, eigner});
-    striche.push_back({name + " rechts", Qt::Vertical, r.right(), r.top(), r.bottom(), breite, farbe, -1, eigner});
+    striche.push_back({name + " oben", Qt::Horizontal, r.top(), r.left(), r.right(), breite, farbe, 1, eigner, grund});
+    striche.push_back({name + " unten", Qt::Horizontal, r.bottom(), r.left(), r.right(), breite, farbe, -1, eigner, grund});
+    striche.push_back({name + " links", Qt::Vertical, r.left(), r.top(), r.bottom(), breite, farbe, 1, eigner, grund});
+    striche.push_back({name + " rechts", Qt::Vertical, r.right(), r.top(), r.bottom(), breite, farbe, -1, eigner, grund});
 }
 
-// Every bordered label and picture area of `fenster`, wherever they sit.
-void umrandungen(std::vector<Strich> &striche, QWidget *fenster)
+// Every bordered label and picture area of `fenster`, wherever they sit. Without the labels
+// on a picture (the memory cards) where `ohneKarten`.
+void umrandungen(std::vector<Strich> &striche, QWidget *fenster, bool ohneKarten)
 {
     for (Label *l : fenster->findChildren<Label *>())
-        if (l->hasBorder() && l->isVisible())
+        if (l->hasBorder() && l->isVisible() && !(ohneKarten && qobject_cast<PictureArea *>(l->parentWidget())))
             kanten(striche, l->objectName().isEmpty() ? l->shownText().simplified() : l->objectName(),
-                   QRectF(l->mapTo(fenster, QPoint(0, 0)), l->size()), 1, schwarz, l);
+                   QRectF(l->mapTo(fenster, QPoint(0, 0)), l->size()), 1, schwarz, l,
+                   (l->autoFillBackground() ? l : l->parentWidget())->palette().color(QPalette::Window).rgb());
     for (PictureArea *b : fenster->findChildren<PictureArea *>())
         if (b->borderWidth() > 0)
             kanten(striche, b->accessibleName(), QRectF(b->mapTo(fenster, QPoint(0, 0)), b->size()),
-                   b->borderWidth(), bildrand, b);
+                   b->borderWidth(), bildrand, b, b->image().pixel(0, 0));
 }
 
 // A rectangle outline (left, top, width, height) or a horizontal line (x1, x2, y, width)
@@ -84,16 +91,18 @@ std::map<QString, std::vector<Layoutstrich>> layouts()
     };
 }
 
-// The screen's own strokes, in its logical pixels.
+// The screen's own strokes, in its logical pixels. A layout drawn smaller draws its lines
+// narrower, in whole pixels and at least one.
 std::vector<Strich> layoutstriche(const QString &bildschirm, QWidget *fenster)
 {
     std::vector<Strich> striche;
     const auto alle = layouts();
+    const auto breite = [](int pixels) { return std::max(1, qRound(pixels * layoutScale())); };
     for (const Layoutstrich &l : alle.at(bildschirm)) {
         if (l.rechteck)
-            kanten(striche, l.name, QRectF(twipRect(l.a, l.b, l.c, l.d)), 1, schwarz, fenster);
+            kanten(striche, l.name, QRectF(twipRect(l.a, l.b, l.c, l.d)), breite(1), schwarz, fenster);
         else
-            striche.push_back({l.name, Qt::Horizontal, pxF(l.c), pxF(l.a), pxF(l.b), l.d, schwarz, 0, fenster});
+            striche.push_back({l.name, Qt::Horizontal, pxF(l.c), pxF(l.a), pxF(l.b), breite(l.d), schwarz, 0, fenster});
     }
     return striche;
 }
@@ -179,8 +188,11 @@ Ergebnis pruefen(const QImage &bild, qreal s, const Strich &st, const std::vecto
                 ++anzahl;
             }
         const bool zusammen = anzahl > 0 && letzte - erste + 1 == anzahl;
-        const bool hart = zusammen && pixel(t, erste - 1) == pixel(t, erste - 2)
-                          && pixel(t, letzte + 1) == pixel(t, letzte + 2);
+        // Beside the stroke: two pixels alike, or the very ground it lies on.
+        const auto ruhig = [&](int neben, int weiter) {
+            return pixel(t, neben) == pixel(t, weiter) || (st.grund != 0 && pixel(t, neben) == st.grund);
+        };
+        const bool hart = zusammen && ruhig(erste - 1, erste - 2) && ruhig(letzte + 1, letzte + 2);
         if (anzahl != soll || !zusammen || !hart) {
             QStringList quer;
             for (int q = quer0; q < quer1; ++q)
@@ -241,10 +253,14 @@ void TestLinien::linienSindGanzeGeraetepixel()
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
 
     std::vector<Strich> striche = layoutstriche(bildschirm, fenster);
-    if (kinder)
-        umrandungen(striche, fenster);
-    const QImage bild = aufnahme(fenster, faktor, kinder);
     const qreal s = faktor == 0 ? fenster->devicePixelRatio() : faktor;
+    // Laid out smaller, the layout's pixels fall anywhere on a fractional scale's device
+    // pixels: two borders that share a logical pixel, as neighbouring memory cards do, may
+    // come out a device pixel apart there (three instead of two at 1.5).
+    const bool ohneKarten = layoutScale() < 1 && s != std::floor(s);
+    if (kinder)
+        umrandungen(striche, fenster, ohneKarten);
+    const QImage bild = aufnahme(fenster, faktor, kinder);
     // At the scale: within a pixel of the window's size times the scale.
     QVERIFY(std::abs(bild.width() - fenster->width() * s) < 1 && std::abs(bild.height() - fenster->height() * s) < 1);
     int geprueft = 0;
@@ -256,7 +272,7 @@ void TestLinien::linienSindGanzeGeraetepixel()
             QVERIFY2(e.geprueft > 0, qPrintable(st.name));
         geprueft += e.geprueft;
     }
-    QVERIFY(geprueft > 20);
+    QVERIFY2(geprueft > 20 * layoutScale(), qPrintable(QString::number(geprueft)));
 }
 
 void TestLinien::pfeilspitzenBleibenWeich_data()
@@ -276,16 +292,25 @@ void TestLinien::pfeilspitzenBleibenWeich()
     QWidget *fenster = oeffnen(a, ::bildschirm(bildschirm));
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
     const QImage bild = aufnahme(fenster, 1, false);
-    const QRgb grund = bild.pixel(spitze.left() / 15 - 4, spitze.top() / 15);
+    const QRgb grund = bild.pixel(px(spitze.left()) - 4, px(spitze.top()));
     int schwarze = 0, weiche = 0;
-    for (int y = spitze.top() / 15; y <= spitze.bottom() / 15; ++y)
-        for (int x = spitze.left() / 15; x < spitze.right() / 15 - 2; ++x) {
+    for (int y = px(spitze.top()); y <= px(spitze.bottom()); ++y)
+        for (int x = px(spitze.left()); x < px(spitze.right()) - 2; ++x) {
             const QRgb p = bild.pixel(x, y);
             schwarze += p == schwarz;
             weiche += p != schwarz && p != grund;
         }
-    QVERIFY2(schwarze > 10 && weiche > 10, qPrintable(QStringLiteral("%1 black, %2 soft").arg(schwarze).arg(weiche)));
+    // A layout drawn smaller has smaller heads.
+    const double mindestens = 10 * layoutScale() * layoutScale();
+    QVERIFY2(schwarze > mindestens && weiche > mindestens, qPrintable(QStringLiteral("%1 black, %2 soft").arg(schwarze).arg(weiche)));
 }
 
-QTEST_MAIN(TestLinien)
+int main(int argc, char *argv[])
+{
+    testzoomVorbereiten();
+    QApplication app(argc, argv);
+    zoomFertigstellen();
+    TestLinien test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_linien.moc"

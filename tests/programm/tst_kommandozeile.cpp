@@ -38,7 +38,10 @@ void TestKommandozeile::startet_data()
     QTest::newRow("zoom mit Gleichheitszeichen") << QStringList{"--zoom=2"} << 2.0;
     QTest::newRow("zoom mit Komma") << QStringList{"--zoom", "1,5"} << 1.5;
     QTest::newRow("zoom mit einem Strich") << QStringList{"-zoom", "3"} << 3.0;
-    QTest::newRow("kleinster zoom") << QStringList{"--zoom", "1"} << 1.0;
+    QTest::newRow("zoom 1") << QStringList{"--zoom", "1"} << 1.0;
+    QTest::newRow("zoom 0.8 fuer kleine Bildschirme") << QStringList{"--zoom", "0.8"} << 0.8;
+    QTest::newRow("zoom unter 1 mit Komma") << QStringList{"--zoom=0,75"} << 0.75;
+    QTest::newRow("kleinster zoom") << QStringList{"--zoom", "0.5"} << 0.5;
     QTest::newRow("groesster zoom") << QStringList{"--zoom", "4"} << 4.0;
     QTest::newRow("letzter zoom gilt") << QStringList{"--zoom", "2", "--zoom", "1.25"} << 1.25;
     QTest::newRow("Qt platform") << QStringList{"-platform", "offscreen"} << 1.0;
@@ -74,7 +77,7 @@ void TestKommandozeile::endetSofort_data()
     const QString hinweis = QStringLiteral(" „uhr --help“ zeigt die Optionen.");
     const auto zoomFehler = [&](const char *name, const char *wert) {
         fehler(name, {"--zoom", wert},
-               QStringLiteral("Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „%1“.")
+               QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
                    .arg(QString::fromUtf8(wert)));
     };
 
@@ -91,14 +94,14 @@ void TestKommandozeile::endetSofort_data()
     fehler("Argument ohne Strich", {"uhrzeit"}, "Unerwartetes Argument „uhrzeit“." + hinweis);
     fehler("Argument nach Doppelstrich", {"--", "--zoom"}, "Unerwartetes Argument „--zoom“." + hinweis);
     fehler("help mit Wert", {"--help=ja"}, "„--help“ nimmt keinen Wert." + hinweis);
-    fehler("zoom ohne Faktor", {"--zoom"}, "Nach „--zoom“ fehlt der Faktor (1 bis 4).");
+    fehler("zoom ohne Faktor", {"--zoom"}, "Nach „--zoom“ fehlt der Faktor (0.5 bis 4).");
     fehler("Qt platform ohne Wert", {"-platform"}, "Nach „-platform“ fehlt der Wert.");
-    fehler("zoom leer", {"--zoom="}, "Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „“.");
+    fehler("zoom leer", {"--zoom="}, "Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „“.");
     zoomFehler("zoom Wort", "gross");
     zoomFehler("zoom mit Einheit", "1.5x");
     zoomFehler("zoom Prozent", "150%");
-    zoomFehler("zoom zu klein", "0.99");
-    zoomFehler("zoom kleiner als 1", "0.8");
+    zoomFehler("zoom zu klein", "0.49");
+    zoomFehler("zoom ein Zehntel", "0.1");
     zoomFehler("zoom null", "0");
     zoomFehler("zoom negativ", "-2");
     zoomFehler("zoom zu gross", "4.01");

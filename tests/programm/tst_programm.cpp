@@ -73,7 +73,7 @@ void TestProgramm::hilfeUndVersionOhneAnzeige()
     QCOMPARE(lauf.fehler, QString());
     QVERIFY2(lauf.aus.startsWith(anfang), qPrintable(lauf.aus));
     if (option.contains(QLatin1Char('h'))) {
-        QVERIFY(lauf.aus.contains(QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen")));
+        QVERIFY(lauf.aus.contains(QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n")));
         QVERIFY(zeilen(lauf.aus) <= 10);
     } else {
         QCOMPARE(zeilen(lauf.aus), 1);
@@ -86,9 +86,9 @@ void TestProgramm::fehlerOhneAnzeige_data()
     QTest::addColumn<QString>("fehler");
     QTest::newRow("unbekannte Option") << QStringList{"--farbe"}
                                        << "uhr: Unbekannte Option „--farbe“. „uhr --help“ zeigt die Optionen.\n";
-    QTest::newRow("zoom ohne Faktor") << QStringList{"--zoom"} << "uhr: Nach „--zoom“ fehlt der Faktor (1 bis 4).\n";
-    const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 1 bis 4 sein, nicht „%1“.\n");
-    for (const char *wert : {"0.5", "0", "5", "abc", "1.5x", "-1", "inf"})
+    QTest::newRow("zoom ohne Faktor") << QStringList{"--zoom"} << "uhr: Nach „--zoom“ fehlt der Faktor (0.5 bis 4).\n";
+    const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.\n");
+    for (const char *wert : {"0.49", "0", "4.01", "5", "abc", "1.5x", "-1", "inf"})
         QTest::addRow("zoom %s", wert) << QStringList{"--zoom", wert} << zoomFehler.arg(QLatin1String(wert));
 }
 
@@ -111,6 +111,7 @@ void TestProgramm::ohneAnzeigeEineDeutscheZeile_data()
     QTest::newRow("keine Anzeige gesetzt") << QStringList{} << QString();
     QTest::newRow("Anzeige nicht erreichbar") << QStringList{} << QStringLiteral(":987");
     QTest::newRow("mit zoom") << QStringList{"--zoom", "2"} << QString();
+    QTest::newRow("mit kleinem zoom") << QStringList{"--zoom", "0.8"} << QString();
 }
 
 void TestProgramm::ohneAnzeigeEineDeutscheZeile()

@@ -136,6 +136,8 @@ void TestProgrammDesktop::zoomGibtFenstergroesse_data()
     QTest::newRow("ohne zoom") << QStringList{} << 1.0;
     QTest::newRow("zoom 1.5") << QStringList{"--zoom", "1.5"} << 1.5;
     QTest::newRow("zoom 2") << QStringList{"--zoom=2"} << 2.0;
+    QTest::newRow("zoom 0.8") << QStringList{"--zoom", "0.8"} << 0.8;
+    QTest::newRow("zoom 0,5") << QStringList{"--zoom=0,5"} << 0.5;
 }
 
 void TestProgrammDesktop::zoomGibtFenstergroesse()
