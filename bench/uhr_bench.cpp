@@ -73,7 +73,7 @@ void zeichnen(benchmark::State &state, Uhr &uhr, Modul1 &m)
     long k = 0;
     for (auto _ : state) {
         const auto a = Uhrzeit::now();
-        zeigerschritt(uhr, m, Zeigerschritt::MinutePlus);
+        zeigerschritt(uhr, Zeigerschritt::MinutePlus);
         QCoreApplication::sendPostedEvents();
         schritte += sekunden(Uhrzeit::now() - a);
         ++n;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/form1.h"
 
-#include "clock/zeigerknoepfe.h"
 #include "clock/zeigerschritt.h"
 #include "core/anwendung.h"
 #include "core/fensterplatz.h"
@@ -51,8 +50,8 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf);  // Bezeichnung9
     Befehl6 = addButton("ein", 240, 5280, 495, 255, klein);
     Befehl7 = addButton("aus", 240, 5520, 495, 255, klein);
-    Befehl3 = addButton("plus", 720, 5280, 615, 255, klein);
-    Befehl2 = addButton("minus", 720, 5520, 615, 255, klein);
+    Befehl3 = zeigerknopf(*this, "plus", 720, 5280);
+    Befehl2 = zeigerknopf(*this, "minus", 720, 5520);
 
     const Label::Style stunde{msSansSerif(12), systemWindowText, weiss, Label::Align::Right, false};
     const Label::Style punkt{msSansSerif(13.5), dunkelrot, weiss, Label::Align::Centre, false};
@@ -67,13 +66,13 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     new Label(this, "Minuten", 3600, 5040, 1095, 255, zeilenkopf);  // Bezeichnung10
     Befehl8 = addButton("ein", 3600, 5280, 495, 255, klein);
     Befehl9 = addButton("aus", 3600, 5520, 495, 255, klein);
-    Befehl5 = addButton("plus", 4080, 5280, 615, 255, klein);
-    Befehl4 = addButton("minus", 4080, 5520, 615, 255, klein);
+    Befehl5 = zeigerknopf(*this, "plus", 4080, 5280);
+    Befehl4 = zeigerknopf(*this, "minus", 4080, 5520);
 
     Zeit1.setInterval(100);
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
-    zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
+    zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'h'; autolauf(true); });
     connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'm'; autolauf(true); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
@@ -142,7 +141,7 @@ void Form1::Zeit1_Timer()
 {
     if (!m_autolauf || !isVisible() || m_frageOffen)
         return;
-    autolaufschritt(m_uhr, m_k.m);
+    autolaufschritt(m_uhr);
 }
 
 void Form1::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clock/uhr.h"
+#include "clock/zeigerknoepfe.h"
 #include "core/kontext.h"
 #include "ui/screen_window.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 
 // The main window "U h r": the large clock with its read-outs, the plus/minus and
 // auto-run rows, and the menu column that opens the activities.
-class Form1 : public ScreenWindow {
+class Form1 : public ScreenWindow, public Zeigerknoepfe {
     Q_OBJECT
 public:
     Form1(Kontext k, Anwendung &anwendung);
@@ -33,10 +34,7 @@ public:
     Label *Bezeichnung3;   // second read-out, hour + 12
     Label *Bezeichnung4;   // second read-out, minute
     QPushButton *Befehl1;  // "E n d e"
-    QPushButton *Befehl2;  // "minus" under "Stunden"
-    QPushButton *Befehl3;  // "plus" under "Stunden"
-    QPushButton *Befehl4;  // "minus" under "Minuten"
-    QPushButton *Befehl5;  // "plus" under "Minuten"
+    // Befehl2 to Befehl5, "minus" and "plus" under "Stunden" and "Minuten": Zeigerknoepfe
     QPushButton *Befehl6;  // "ein" under "Stunden"
     QPushButton *Befehl7;  // "aus" under "Stunden"
     QPushButton *Befehl8;  // "ein" under "Minuten"

@@ -15,17 +15,6 @@ struct Modul1 {
     // Which activity, task kind or level is active (see modus.h).
     int modus = 0;
 
-    // Geometry of the clock face drawn last, in twips.
-    float cx = 0;
-    float cy = 0;
-    float radius = 0;
-    float randradius = 0;
-    double pi = 0;
-    double bogen = 0;
-    int winkel = 0;
-    float minzeiger = 0;
-    float stdzeiger = 0;
-
     // Time shown by the hands (0-11, twelve o'clock = 0) and minute 0-59.
     int zeigerstd = 0;
     int zeigermin = 0;

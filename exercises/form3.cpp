@@ -19,16 +19,15 @@
 
 using namespace farbe;
 
-void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall)
+void zufallszeiger(Uhr &uhr, RandomSource &zufall)
 {
-    // Erasing recomputes the old angles, so it comes before the new values.
-    uhr.stdzeigerloeschen();
-    uhr.minzeigerloeschen();
-    const Zeit neu = zufallszeit(zufall);
-    m.stunde = neu.stunden;
-    m.minute = neu.minuten;
-    uhr.stdzeigerzeichnen();
-    uhr.minzeigerzeichnen();
+    uhr.zeigerBewegen(
+        [&zufall](Modul1 &m) {
+            const Zeit neu = zufallszeit(zufall);
+            m.stunde = neu.stunden;
+            m.minute = neu.minuten;
+        },
+        Zeigerfolge::StundeZuerst);
 }
 
 Form3::Form3(Kontext k)
@@ -102,7 +101,7 @@ void Form3::activated()
 
 void Form3::zufallsuhr()
 {
-    zufallszeiger(m_uhr, m_k.m, m_k.zufall);
+    zufallszeiger(m_uhr, m_k.zufall);
     HBildlauf1->setValue(0);
     HBildlauf2->setValue(0);
     // A slider already at 0 reports no change, yet the entry must read 0 h 0 min

@@ -11,11 +11,11 @@ class Label;
 class PictureArea;
 class QPushButton;
 class RandomSource;
-struct Modul1;
 
 // The hands of a new random clock: the old ones erased, stunde 0-23 (the afternoon hours
-// look like the morning ones) and then minute 0-59 drawn, the new ones drawn.
-void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall);
+// look like the morning ones) and then minute 0-59 drawn, the new ones drawn, the hour
+// hand first each time.
+void zufallszeiger(Uhr &uhr, RandomSource &zufall);
 
 // "Uhr ablesen": read a random clock.
 class Form3 : public ScreenWindow {
@@ -31,6 +31,8 @@ public:
 
     // A new random clock; the entry goes back to 0 h 0 min.
     void zufallsuhr();
+
+    const Uhr &uhr() const { return m_uhr; }
 
     PictureArea *Bild1;        // the clock
     Label *Bezeichnung1;       // entered hour, two digits

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/form8.h"
 
-#include "clock/zeigerknoepfe.h"
+#include "clock/zeiger.h"
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/navigation.h"
@@ -28,7 +28,6 @@ Form8::Form8(Kontext k)
     addRectangle(240, 6720, 6015, 735);  // Figur5, around the row of buttons and target
 
     const QFont schrift = msSansSerif(9.75);
-    const QFont klein = msSansSerif(8.25, false);
     // Bezeichnung13
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
               {schrift, navy, hellcyan, Label::Align::Centre, false});
@@ -40,15 +39,15 @@ Form8::Form8(Kontext k)
                               {msSansSerif(18), systemWindowText, hellcyan, Label::Align::Centre, false});
     new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf);  // Bezeichnung10
 
-    Befehl2 = addButton("minus", 360, 7080, 615, 255, klein);
-    Befehl3 = addButton("plus", 960, 7080, 615, 255, klein);
-    Befehl4 = addButton("minus", 4920, 7080, 615, 255, klein);
-    Befehl5 = addButton("plus", 5520, 7080, 615, 255, klein);
+    Befehl2 = zeigerknopf(*this, "minus", 360, 7080);
+    Befehl3 = zeigerknopf(*this, "plus", 960, 7080);
+    Befehl4 = zeigerknopf(*this, "minus", 4920, 7080);
+    Befehl5 = zeigerknopf(*this, "plus", 5520, 7080);
     Befehl19 = addButton("Abbruch", 1320, 7680, 1215, 375, schrift);
     Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift);
     Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift);
 
-    zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
+    zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
     connect(Befehl19, &QPushButton::clicked, this, &Form8::Befehl19_Click);
@@ -65,8 +64,8 @@ void Form8::activated()
     restoreClientSize();
     m_k.navigation.aufHauptfensterplatz(*this);
     // Every visit starts at seven o'clock.
-    m_k.m.stunde = 0;
-    m_k.m.minute = 30;
+    m_k.m.stunde = siebenUhr.stunde;
+    m_k.m.minute = siebenUhr.minute;
     m_uhr.zifferblattzeichnen();
     einstellen();
 }

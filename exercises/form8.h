@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clock/uhr.h"
+#include "clock/zeigerknoepfe.h"
 #include "core/kontext.h"
 #include "ui/screen_window.h"
 
@@ -11,7 +12,7 @@ class PictureArea;
 class QPushButton;
 
 // "Uhr stellen": set the clock to a target time.
-class Form8 : public ScreenWindow {
+class Form8 : public ScreenWindow, public Zeigerknoepfe {
     Q_OBJECT
 public:
     explicit Form8(Kontext k);
@@ -22,12 +23,11 @@ public:
     // A new target time, shown in Bezeichnung14; the clock stays.
     void einstellen();
 
+    const Uhr &uhr() const { return m_uhr; }
+
     PictureArea *Bild1;     // the clock
     Label *Bezeichnung14;   // the target time
-    QPushButton *Befehl2;   // "minus" under "Stunden"
-    QPushButton *Befehl3;   // "plus" under "Stunden"
-    QPushButton *Befehl4;   // "minus" under "Minuten"
-    QPushButton *Befehl5;   // "plus" under "Minuten"
+    // Befehl2 to Befehl5 below "Stunden" and "Minuten": Zeigerknoepfe
     QPushButton *Befehl19;  // "Abbruch"
     QPushButton *Command1;  // "N e u"
     QPushButton *Befehl20;  // "Eingabe"

@@ -54,6 +54,13 @@ QImage aufnahme(QWidget *w)
     return bild.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The clock of a screen with one: the main window's or that of "Uhr stellen".
+const Uhrgeometrie &uhrVon(TestAnwendung &a, const QString &bildschirm)
+{
+    return bildschirm == QStringLiteral("Uhr stellen") ? a.app.form8().uhr().geometrie()
+                                                       : a.form1().uhr().geometrie();
+}
+
 // What the zoom is measured against: the program laid out as without it.
 struct OhneZoom {
     double vorher = layoutScale();
@@ -248,7 +255,7 @@ void TestZoom::zifferblattWaechstMit()
         TestAnwendung a;
         a.zufall.continueEndlessly();
         oeffnen(a, b);
-        radius = pxF(a.m.radius);
+        radius = pxF(uhrVon(a, bildschirm).radius);
     }
     TestAnwendung a;
     a.zufall.continueEndlessly();
@@ -262,9 +269,10 @@ void TestZoom::zifferblattWaechstMit()
     // inner circle. The hub reaches half its line width (4 pixels) past its 30 twips.
     const double g = geraetefaktor();
     const int rand = bild1->borderWidth();
-    const int zeile = qRound((pxF(a.m.cy) + rand) * g);
-    const double mitte = (pxF(a.m.cx) + rand) * g;
-    int x = qRound((pxF(a.m.cx + 30) + rand + 3) * g);
+    const Uhrgeometrie &uhr = uhrVon(a, bildschirm);
+    const int zeile = qRound((pxF(uhr.cy) + rand) * g);
+    const double mitte = (pxF(uhr.cx) + rand) * g;
+    int x = qRound((pxF(uhr.cx + 30) + rand + 3) * g);
     while (x < bild.width() && qGray(bild.pixel(x, zeile)) > 128)
         ++x;
     // The circle's line is one logical pixel wide: it starts half of one inside the radius.
@@ -291,8 +299,9 @@ void TestZoom::uhrzeigerBleibtScharf()
     const QRgb blau = toQColor(paletteColour(paletteDarkBlue)).rgb();
     const QRgb weiss = toQColor(paletteColour(paletteWhite)).rgb();
     const int rand = 1;  // the picture area's border, in logical pixels
-    const int mitteX = qRound((pxF(a.m.cx) + rand) * geraetefaktor());
-    const int zeile = qRound((pxF(a.m.cy + a.m.minzeiger / 2) + rand) * geraetefaktor());
+    const Uhrgeometrie &uhr = f.uhr().geometrie();
+    const int mitteX = qRound((pxF(uhr.cx) + rand) * geraetefaktor());
+    const int zeile = qRound((pxF(uhr.cy + uhr.minzeiger / 2) + rand) * geraetefaktor());
     QCOMPARE(bild.pixel(mitteX, zeile), blau);
     int links = mitteX;
     while (links > mitteX - 30 && bild.pixel(links - 1, zeile) == blau)
