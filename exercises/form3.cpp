@@ -4,7 +4,6 @@
 
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/navigation.h"
 #include "core/zahltext.h"
 #include "exercises/antwortmeldung.h"
 #include "exercises/uhrlesen.h"
@@ -31,9 +30,8 @@ void zufallszeiger(Uhr &uhr, RandomSource &zufall)
 }
 
 Form3::Form3(Kontext k)
-    : ScreenWindow("Uhr ablesen", 6510, clientHoehe, hellcyan)
+    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, hellcyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
-    , m_k(k)
     , m_uhr(k.m, *Bild1)
 {
     const QFont schrift = msSansSerif(9.75);
@@ -67,7 +65,7 @@ Form3::Form3(Kontext k)
     new Label(this, "min", 5160, 7440, 735, 255, einheit);  // Bezeichnung8
 
     addLine(0, 7920, 6480, 7920);  // Linie1, above the buttons
-    Befehl1 = addButton("Abbruch", 1320, 8160, 1215, 375, schrift);
+    Befehl1 = rueckknopf("Abbruch", 1320, 8160, 1215, 375, schrift);
     Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift);
     Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift);
 
@@ -81,7 +79,6 @@ Form3::Form3(Kontext k)
     setTabOrder(Befehl3, HBildlauf1);
     setTabOrder(HBildlauf1, HBildlauf2);
     setTabOrder(HBildlauf2, Befehl2);
-    connect(Befehl1, &QPushButton::clicked, this, &Form3::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Form3::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form3::Befehl3_Click);
 }
@@ -92,9 +89,8 @@ void Form3::vomHauptfenster()
     show();
 }
 
-void Form3::activated()
+void Form3::geoeffnet()
 {
-    m_k.navigation.aufHauptfensterplatz(*this);
     m_uhr.zifferblattzeichnen();
     zufallsuhr();
 }
@@ -137,15 +133,4 @@ void Form3::Befehl3_Click()
 {
     m_uhr.zifferblattzeichnen();
     zufallsuhr();
-}
-
-void Form3::Befehl1_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
-}
-
-void Form3::closeRequested()
-{
-    Befehl1_Click();
 }

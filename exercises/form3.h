@@ -3,8 +3,7 @@
 #pragma once
 
 #include "clock/uhr.h"
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "core/bildschirm.h"
 
 class HScrollBar;
 class Label;
@@ -18,7 +17,7 @@ class RandomSource;
 void zufallszeiger(Uhr &uhr, RandomSource &zufall);
 
 // "Uhr ablesen": read a random clock.
-class Form3 : public ScreenWindow {
+class Form3 : public Bildschirm {
     Q_OBJECT
 public:
     explicit Form3(Kontext k);
@@ -26,8 +25,7 @@ public:
     // The client height in twips: the tallest of the program's screens.
     static constexpr int clientHoehe = 8730;
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     // A new random clock; the entry goes back to 0 h 0 min.
     void zufallsuhr();
@@ -46,16 +44,13 @@ public:
     QPushButton *Befehl2;      // "Eingabe"
 
 protected:
-    void activated() override;
-    void closeRequested() override;
+    void geoeffnet() override;
 
 private:
     void HBildlauf1_Change(int position);
     void HBildlauf2_Change(int position);
-    void Befehl1_Click();
     void Befehl2_Click();
     void Befehl3_Click();
 
-    Kontext m_k;
     Uhr m_uhr;
 };

@@ -13,8 +13,7 @@ class Form5 : public Zeitrechenfenster {
 public:
     explicit Form5(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     QPushButton *Befehl6;  // "minus"
     QPushButton *Befehl7;  // "plus"

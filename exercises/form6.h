@@ -13,8 +13,7 @@ class Form6 : public Zeitrechenfenster {
 public:
     explicit Form6(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     Label *Bezeichnung1;   // start time
     Label *Bezeichnung2;   // end time

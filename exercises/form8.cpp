@@ -5,7 +5,6 @@
 #include "clock/zeiger.h"
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/navigation.h"
 #include "exercises/antwortmeldung.h"
 #include "exercises/uhrstellen.h"
 #include "ui/colours.h"
@@ -18,11 +17,12 @@
 using namespace farbe;
 
 Form8::Form8(Kontext k)
-    : ScreenWindow("Uhr stellen", 6510, 8295, hellcyan)
+    : Bildschirm(k, "Uhr stellen", 6510, 8295, hellcyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
-    , m_k(k)
     , m_uhr(k.m, *Bild1)
 {
+    // Only this screen and the main window set their size when they open.
+    groesseBeimOeffnen();
     // A screen reader has no text of its own to name the picture by.
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
     addRectangle(240, 6720, 6015, 735);  // Figur5, around the row of buttons and target
@@ -43,14 +43,13 @@ Form8::Form8(Kontext k)
     Befehl3 = zeigerknopf(*this, "plus", 960, 7080);
     Befehl4 = zeigerknopf(*this, "minus", 4920, 7080);
     Befehl5 = zeigerknopf(*this, "plus", 5520, 7080);
-    Befehl19 = addButton("Abbruch", 1320, 7680, 1215, 375, schrift);
+    Befehl19 = rueckknopf("Abbruch", 1320, 7680, 1215, 375, schrift);
     Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift);
     Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift);
 
     zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
-    connect(Befehl19, &QPushButton::clicked, this, &Form8::Befehl19_Click);
 }
 
 void Form8::vomHauptfenster()
@@ -59,10 +58,8 @@ void Form8::vomHauptfenster()
     m_k.m.modus = modus::uhrStellen;
 }
 
-void Form8::activated()
+void Form8::geoeffnet()
 {
-    restoreClientSize();
-    m_k.navigation.aufHauptfensterplatz(*this);
     // Every visit starts at seven o'clock.
     m_k.m.stunde = siebenUhr.stunde;
     m_k.m.minute = siebenUhr.minute;
@@ -84,15 +81,4 @@ void Form8::Befehl20_Click()
     const Modul1 &m = m_k.m;
     if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
         einstellen();
-}
-
-void Form8::Befehl19_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
-}
-
-void Form8::closeRequested()
-{
-    Befehl19_Click();
 }

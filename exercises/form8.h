@@ -4,21 +4,19 @@
 
 #include "clock/uhr.h"
 #include "clock/zeigerknoepfe.h"
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "core/bildschirm.h"
 
 class Label;
 class PictureArea;
 class QPushButton;
 
 // "Uhr stellen": set the clock to a target time.
-class Form8 : public ScreenWindow, public Zeigerknoepfe {
+class Form8 : public Bildschirm, public Zeigerknoepfe {
     Q_OBJECT
 public:
     explicit Form8(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     // A new target time, shown in Bezeichnung14; the clock stays.
     void einstellen();
@@ -33,13 +31,10 @@ public:
     QPushButton *Befehl20;  // "Eingabe"
 
 protected:
-    void activated() override;
-    void closeRequested() override;
+    void geoeffnet() override;
 
 private:
     void Befehl20_Click();
-    void Befehl19_Click();
 
-    Kontext m_k;
     Uhr m_uhr;
 };

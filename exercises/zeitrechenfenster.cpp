@@ -3,8 +3,6 @@
 #include "exercises/zeitrechenfenster.h"
 
 #include "core/modul1.h"
-#include "core/modus.h"
-#include "core/navigation.h"
 #include "exercises/antwortmeldung.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -18,15 +16,13 @@ using namespace farbe;
 
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)
-    : ScreenWindow(caption, 6510, clientHeight, hellcyan)
-    , m_k(k)
+    : Bildschirm(k, caption, 6510, clientHeight, hellcyan)
 {
     const QFont knopf = msSansSerif(9.75);
     const Platz &a = layout.abbruch;
     const Platz &e = layout.eingabe;
-    Befehl1 = addButton("Abbruch", a.left, a.top, a.width, a.height, knopf);
+    Befehl1 = rueckknopf("Abbruch", a.left, a.top, a.width, a.height, knopf);
     Befehl2 = addButton("Eingabe", e.left, e.top, e.width, e.height, knopf);
-    connect(Befehl1, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl2_Click);
 
     const Platz &s = layout.stunden;
@@ -103,21 +99,4 @@ void Zeitrechenfenster::Befehl2_Click()
     const Zeit eingabe{m_k.m.zahlstd, m_k.m.zahlmin};
     if (antwortmeldung(m_k.meldungen, eingabe == erwartet()))
         aufgabe();
-}
-
-void Zeitrechenfenster::Befehl1_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
-}
-
-void Zeitrechenfenster::activated()
-{
-    m_k.navigation.aufHauptfensterplatz(*this);
-}
-
-void Zeitrechenfenster::closeRequested()
-{
-    // The frame's close control leaves the screen as "Abbruch" does.
-    Befehl1_Click();
 }

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/kontext.h"
+#include "core/bildschirm.h"
 #include "exercises/zeit.h"
-#include "ui/screen_window.h"
 
 #include <string>
 
@@ -22,7 +21,7 @@ struct Platz {
 
 // What the three time arithmetic screens have in common: "Abbruch", "Eingabe", an
 // hour and a minute slider that write the entry, and the entry's reset before a task.
-class Zeitrechenfenster : public ScreenWindow {
+class Zeitrechenfenster : public Bildschirm {
     Q_OBJECT
 public:
     QPushButton *Befehl1;    // "Abbruch"
@@ -67,12 +66,6 @@ protected:
     // sliders' change notifications wrote meanwhile.
     void eingabeZuruecksetzen();
 
-    void activated() override;
-    void closeRequested() override;
-
-    Kontext m_k;
-
 private:
-    void Befehl1_Click();
     void Befehl2_Click();
 };

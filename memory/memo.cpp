@@ -3,7 +3,6 @@
 #include "memory/memo.h"
 
 #include "core/modul1.h"
-#include "core/navigation.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -11,7 +10,6 @@
 #include "ui/picture_area.h"
 #include "ui/units.h"
 
-#include <QPushButton>
 #include <algorithm>
 
 using namespace farbe;
@@ -47,13 +45,12 @@ static void bilderLaden()
 }
 
 memo::memo(Kontext k)
-    : ScreenWindow("Memospiel", 6510, 7215, weiss)
-    , m_k(k)
+    : Bildschirm(k, "Memospiel", 6510, 7215, weiss)
 {
     bilderLaden();
     setFont(msSansSerif(8.25));
 
-    Befehl1 = addButton("ENDE", 240, 120, 735, 525, font());
+    Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font());
     const Label::Style hinweis{msSansSerif(9.75), dunkelblau, hellcyan, Label::Align::Centre, true};
     Bezeichnung26 = new Label(this,
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
@@ -80,8 +77,6 @@ memo::memo(Kontext k)
         connect(l, &Label::clicked, this, [this, n] { karteClick(n); });
         karten[n - 1] = l;
     }
-
-    connect(Befehl1, &QPushButton::clicked, this, [this] { memoende(); });
 }
 
 void memo::vomHauptfenster()
@@ -94,17 +89,6 @@ void memo::vomHauptfenster()
     show();
 }
 
-void memo::activated()
-{
-    m_k.navigation.aufHauptfensterplatz(*this);
-}
-
-void memo::closeRequested()
-{
-    // The frame's close control leaves the game like "ENDE".
-    memoende();
-}
-
 void memo::karteClick(int n)
 {
     const bool gewonnen = m_spiel.klick(n);
@@ -114,11 +98,10 @@ void memo::karteClick(int n)
                             MessageBox::Icon::None, MessageBox::Answer::Ok});
 }
 
-void memo::memoende()
+void memo::verlassen()
 {
     m_spiel.memoende();
     anzeigen();
-    m_k.navigation.zurueckZumHauptfenster(*this);
 }
 
 void memo::anzeigen()

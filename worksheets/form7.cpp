@@ -4,7 +4,6 @@
 
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/navigation.h"
 #include "core/zahltext.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -27,13 +26,12 @@ Blatt blattVonModus(int code)
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker)
-    : ScreenWindow("Arbeitsblatt", 6510, 7725, farbe::hellcyan)
-    , m_k(k)
+    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, farbe::hellcyan)
     , m_drucker(drucker)
 {
     flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
     const QFont schrift = msSansSerif(9.75);
-    Befehl1 = addButton("Abbruch", 240, 240, 1215, 375, schrift);
+    Befehl1 = rueckknopf("Abbruch", 240, 240, 1215, 375, schrift);
     Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift);
     Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift);
     Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift);
@@ -45,7 +43,6 @@ Form7::Form7(Kontext k, Printer &drucker)
                              {arial(8.25), farbe::dunkelblau, std::nullopt, Label::Align::Left, false});
     wartehinweis->hide();
 
-    connect(Befehl1, &QPushButton::clicked, this, &Form7::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form7::Befehl3_Click);
     connect(Befehl4, &QPushButton::clicked, this, &Form7::Befehl4_Click);
@@ -59,27 +56,11 @@ void Form7::vomHauptfenster()
     blattzeigen();
 }
 
-void Form7::activated()
-{
-    m_k.navigation.aufHauptfensterplatz(*this);
-}
-
-void Form7::closeRequested()
-{
-    Befehl1_Click();
-}
-
 void Form7::blattzeigen()
 {
     // The numbers stay in zahl, shared with the memory game, until the next sheet:
     // printing reads them from there.
     m_k.m.zahl = ::blattzeigen(blattVonModus(m_k.m.modus), m_k.zufall, *flaeche);
-}
-
-void Form7::Befehl1_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
 }
 
 void Form7::Befehl2_Click()

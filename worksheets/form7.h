@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "core/bildschirm.h"
 
 class Label;
 class Printer;
@@ -12,13 +11,12 @@ enum class PrintResult;
 class TextSurface;
 
 // "Arbeitsblatt": worksheets on the screen and on paper.
-class Form7 : public ScreenWindow {
+class Form7 : public Bildschirm {
     Q_OBJECT
 public:
     Form7(Kontext k, Printer &drucker);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     // The sheet is written here, behind the buttons.
     TextSurface *flaeche;
@@ -33,19 +31,13 @@ public:
     // "Bitte warten …" while a print is on its way to the printer
     Label *wartehinweis;
 
-protected:
-    void activated() override;
-    void closeRequested() override;
-
 private:
-    void Befehl1_Click();
     void Befehl2_Click();
     void Befehl3_Click();
     void Befehl4_Click();
     void blattzeigen();
     void gedruckt(PrintResult ergebnis);
 
-    Kontext m_k;
     Printer &m_drucker;
     bool m_druckfokus = false;
 };

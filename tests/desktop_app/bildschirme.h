@@ -18,15 +18,15 @@
 #include <vector>
 
 // Every window of the program, opened as the child opens it.
-struct Bildschirm {
+struct Programmfenster {
     QString name;
     QPushButton *Form1::*menueknopf;  // none: the main window itself
     std::function<QWidget *(Anwendung &)> fenster;
 };
 
-inline const std::vector<Bildschirm> &alleBildschirme()
+inline const std::vector<Programmfenster> &alleBildschirme()
 {
-    static const std::vector<Bildschirm> alle{
+    static const std::vector<Programmfenster> alle{
         {"Hauptfenster", nullptr, [](Anwendung &a) -> QWidget * { return &a.form1(); }},
         {"Uhr ablesen", &Form1::Befehl11, [](Anwendung &a) -> QWidget * { return &a.form3(); }},
         {"Uhr stellen", &Form1::Befehl10, [](Anwendung &a) -> QWidget * { return &a.form8(); }},
@@ -39,16 +39,16 @@ inline const std::vector<Bildschirm> &alleBildschirme()
     return alle;
 }
 
-inline const Bildschirm &bildschirm(const QString &name)
+inline const Programmfenster &bildschirm(const QString &name)
 {
-    for (const Bildschirm &b : alleBildschirme())
+    for (const Programmfenster &b : alleBildschirme())
         if (b.name == name)
             return b;
     qFatal("no screen %s", qPrintable(name));
 }
 
 // Shows the main window and, through its menu button, the screen; returns the screen.
-inline QWidget *oeffnen(TestAnwendung &a, const Bildschirm &b)
+inline QWidget *oeffnen(TestAnwendung &a, const Programmfenster &b)
 {
     a.form1().show();
     if (b.menueknopf)

@@ -158,7 +158,7 @@ void TestFarbschema::initTestCase()
 void TestFarbschema::allesLesbarUnterDunklemSchema_data()
 {
     QTest::addColumn<QString>("bildschirm");
-    for (const Bildschirm &b : alleBildschirme())
+    for (const Programmfenster &b : alleBildschirme())
         QTest::newRow(qPrintable(b.name)) << b.name;
 }
 

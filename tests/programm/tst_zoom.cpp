@@ -127,7 +127,7 @@ std::vector<Teil> teile(QWidget *fenster)
 }
 
 // Opens the screen as the child does and reads its controls.
-std::vector<Teil> geoeffnet(TestAnwendung &a, const Bildschirm &b)
+std::vector<Teil> geoeffnet(TestAnwendung &a, const Programmfenster &b)
 {
     a.zufall.continueEndlessly();
     QWidget *fenster = oeffnen(a, b);
@@ -171,14 +171,14 @@ void TestZoom::initTestCase()
 void TestZoom::jedesBedienelementMitSchrift_data()
 {
     QTest::addColumn<QString>("bildschirm");
-    for (const Bildschirm &b : alleBildschirme())
+    for (const Programmfenster &b : alleBildschirme())
         QTest::newRow(qPrintable(b.name)) << b.name;
 }
 
 void TestZoom::jedesBedienelementMitSchrift()
 {
     QFETCH(QString, bildschirm);
-    const Bildschirm &b = ::bildschirm(bildschirm);
+    const Programmfenster &b = ::bildschirm(bildschirm);
     std::vector<Teil> vorlage;
     {
         const OhneZoom ohne;
@@ -248,7 +248,7 @@ void TestZoom::zifferblattWaechstMit_data()
 void TestZoom::zifferblattWaechstMit()
 {
     QFETCH(QString, bildschirm);
-    const Bildschirm &b = ::bildschirm(bildschirm);
+    const Programmfenster &b = ::bildschirm(bildschirm);
     double radius = 0;  // in pixels without the zoom
     {
         const OhneZoom ohne;
