@@ -3,8 +3,8 @@
 #include "core/form1.h"
 
 #include "clock/zeigerschritt.h"
-#include "core/anwendung.h"
 #include "core/fensterplatz.h"
+#include "core/hauptmenue.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
@@ -20,11 +20,11 @@
 
 using namespace farbe;
 
-Form1::Form1(Kontext k, Anwendung &anwendung)
+Form1::Form1(Kontext k, Hauptmenue &menue)
     : ScreenWindow("U h r", 6510, 6030, hellcyan)
     , Bild1(new PictureArea(this, 240, 240, 4455, 4455))
     , m_k(k)
-    , m_anwendung(anwendung)
+    , m_menue(menue)
     , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
 {
     // A screen reader has no text of its own to name the picture by.
@@ -79,7 +79,16 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);
 
-    m_anwendung.menueVerbinden(*this);
+    const auto menuepunkt = [this](QPushButton *knopf, Aktivitaet aktivitaet) {
+        connect(knopf, &QPushButton::clicked, this, [this, aktivitaet] { m_menue.oeffnen(aktivitaet); });
+    };
+    menuepunkt(Befehl11, Aktivitaet::UhrLesen);
+    menuepunkt(Befehl10, Aktivitaet::UhrStellen);
+    menuepunkt(Befehl13, Aktivitaet::Zeitpunkte);
+    menuepunkt(Befehl14, Aktivitaet::Zeitspannen);
+    menuepunkt(Befehl12, Aktivitaet::Zeitgroessen);
+    menuepunkt(Befehl16, Aktivitaet::Uhrmemory);
+    menuepunkt(Befehl15, Aktivitaet::Blatt);
 }
 
 void Form1::activated()
@@ -169,7 +178,7 @@ void Form1::Befehl1_Click()
     const MessageBox::Answer antwort = m_k.meldungen.show(frage);
     m_frageOffen = false;
     if (antwort == MessageBox::Answer::Yes)
-        m_anwendung.beenden();
+        m_menue.beenden();
 }
 
 void Form1::closeRequested()

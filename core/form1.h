@@ -8,19 +8,18 @@
 #include "ui/screen_window.h"
 
 #include <QTimer>
-#include <functional>
 
-class Anwendung;
+class Hauptmenue;
 class Label;
 class PictureArea;
 class QPushButton;
 
 // The main window "U h r": the large clock with its read-outs, the plus/minus and
-// auto-run rows, and the menu column that opens the activities.
+// auto-run rows, and the menu column that opens the activities through `Hauptmenue`.
 class Form1 : public ScreenWindow, public Zeigerknoepfe {
     Q_OBJECT
 public:
-    Form1(Kontext k, Anwendung &anwendung);
+    Form1(Kontext k, Hauptmenue &menue);
 
     // One tick of the auto-run Zeit1.
     void Zeit1_Timer();
@@ -63,7 +62,7 @@ private:
     void ausleseAnzeigen();
 
     Kontext m_k;
-    Anwendung &m_anwendung;
+    Hauptmenue &m_menue;
     Uhr m_uhr;
     QTimer Zeit1;  // auto-run, 100 ms
     bool m_autolauf = false;
