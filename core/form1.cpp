@@ -171,8 +171,8 @@ void Form1::Befehl1_Click()
     const std::string text = std::string("Dieses Programm jetzt beenden?") + zeilenumbruch + zeilenumbruch
                              + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
                              + "Viel Spaß beim Üben!";
-    const MessageBox frage{"V E K - U h r", text, MessageBox::Buttons::YesNo, MessageBox::Icon::Stop,
-                           MessageBox::Answer::No};
+    const MessageBox frage
+        = MessageBox::question("V E K - U h r", text, MessageBox::Icon::Stop, MessageBox::Answer::No);
     // Qt goes on delivering timer ticks while a box is open; no handler may run then.
     m_frageOffen = true;
     const MessageBox::Answer antwort = m_k.meldungen.show(frage);

@@ -26,8 +26,7 @@ void reihenfolgemeldung(MessageBoxes &meldungen)
     std::string text = "  Es wurden alle Aufgaben gelöst!";
     text += zeilenumbruch;
     text += "Die Reihenfolge beginnt von vorne!";
-    meldungen.show({"VEK-Uhr:  Bruchteile", text, MessageBox::Buttons::Ok, MessageBox::Icon::None,
-                    MessageBox::Answer::Ok});
+    meldungen.show(MessageBox::plain("VEK-Uhr:  Bruchteile", text));
 }
 }  // namespace
 

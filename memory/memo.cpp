@@ -94,8 +94,7 @@ void memo::karteClick(int n)
     const bool gewonnen = m_spiel.klick(n);
     anzeigen();
     if (gewonnen)
-        m_k.meldungen.show({"Uhrmemory", "Du hast das Spiel gewonnen ...", MessageBox::Buttons::Ok,
-                            MessageBox::Icon::None, MessageBox::Answer::Ok});
+        m_k.meldungen.show(MessageBox::plain("Uhrmemory", "Du hast das Spiel gewonnen ..."));
 }
 
 void memo::verlassen()

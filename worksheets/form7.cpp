@@ -77,13 +77,9 @@ void Form7::Befehl4_Click()
 
 void Form7::Befehl3_Click()
 {
-    MessageBox frage;
-    frage.title = titel;
-    frage.text = "      Das Arbeitsblatt drucken?" + std::string(zeilenumbruch)
-        + "        (Arial in Schriftgröße 20)";
-    frage.buttons = MessageBox::Buttons::YesNo;
-    frage.icon = MessageBox::Icon::None;
-    frage.defaultButton = MessageBox::Answer::Yes;
+    const MessageBox frage = MessageBox::question(
+        titel, "      Das Arbeitsblatt drucken?" + std::string(zeilenumbruch) + "        (Arial in Schriftgröße 20)",
+        MessageBox::Icon::None, MessageBox::Answer::Yes);
     if (m_k.meldungen.show(frage) != MessageBox::Answer::Yes)
         return;
 
@@ -103,11 +99,5 @@ void Form7::gedruckt(PrintResult ergebnis)
     const std::optional<std::string> text = druckmeldung(ergebnis);
     if (!text)
         return;
-    MessageBox meldung;
-    meldung.title = titel;
-    meldung.text = *text;
-    meldung.buttons = MessageBox::Buttons::Ok;
-    meldung.icon = MessageBox::Icon::Information;
-    meldung.defaultButton = MessageBox::Answer::Ok;
-    m_k.meldungen.show(meldung);
+    m_k.meldungen.show(MessageBox::info(titel, *text));
 }
