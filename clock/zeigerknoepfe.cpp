@@ -8,9 +8,10 @@
 
 #include <QPushButton>
 
-QPushButton *Zeigerknoepfe::zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top)
+QPushButton *Zeigerknoepfe::zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top,
+                                        const char *name)
 {
-    return fenster.addButton(text, left, top, 615, 255, msSansSerif(8.25, false));
+    return fenster.addButton(text, left, top, 615, 255, msSansSerif(8.25, false), name);
 }
 
 void Zeigerknoepfe::zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr)

@@ -16,9 +16,9 @@ Bildschirm::Bildschirm(Kontext k, const std::string &caption, int clientWidth, i
 }
 
 QPushButton *Bildschirm::rueckknopf(const std::string &caption, int left, int top, int width, int height,
-                                    const QFont &font)
+                                    const QFont &font, const char *name)
 {
-    QPushButton *knopf = addButton(caption, left, top, width, height, font);
+    QPushButton *knopf = addButton(caption, left, top, width, height, font, name);
     connect(knopf, &QPushButton::clicked, this, &Bildschirm::zurueck);
     return knopf;
 }

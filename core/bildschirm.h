@@ -33,7 +33,7 @@ protected:
 
     // The button that leaves the screen, at left, top, width, height in twips.
     QPushButton *rueckknopf(const std::string &caption, int left, int top, int width, int height,
-                            const QFont &font);
+                            const QFont &font, const char *name);
 
     // Screens that set their layout's size each time they open call this once.
     void groesseBeimOeffnen() { m_groesseBeimOeffnen = true; }

@@ -22,7 +22,7 @@ using namespace farbe;
 
 Form1::Form1(Kontext k, Hauptmenue &menue)
     : ScreenWindow("U h r", 6510, 6030, hellcyan)
-    , Bild1(new PictureArea(this, 240, 240, 4455, 4455))
+    , Bild1(new PictureArea(this, 240, 240, 4455, 4455, "Bild1"))
     , m_k(k)
     , m_menue(menue)
     , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
@@ -37,37 +37,37 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     const QFont menu = msSansSerif(8.25);
     const QFont gross = msSansSerif(12);
     const QFont klein = msSansSerif(8.25, false);
-    Befehl1 = addButton("E n d e", 5040, 240, 1215, 495, gross);
-    Befehl11 = addButton("Uhr lesen", 5040, 960, 1215, 495, menu);
-    Befehl10 = addButton("Uhr stellen", 5040, 1680, 1215, 495, menu);
-    Befehl13 = addButton("Zeitpunkte", 5040, 2400, 1215, 495, menu);
-    Befehl14 = addButton("Zeitspannen", 5040, 3120, 1215, 495, menu);
-    Befehl12 = addButton("Zeitgrößen", 5040, 3840, 1215, 495, menu);
-    Befehl16 = addButton("Uhrmemory", 5040, 4560, 1215, 495, menu);
-    Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross);
+    Befehl1 = addButton("E n d e", 5040, 240, 1215, 495, gross, "Befehl1");
+    Befehl11 = addButton("Uhr lesen", 5040, 960, 1215, 495, menu, "Befehl11");
+    Befehl10 = addButton("Uhr stellen", 5040, 1680, 1215, 495, menu, "Befehl10");
+    Befehl13 = addButton("Zeitpunkte", 5040, 2400, 1215, 495, menu, "Befehl13");
+    Befehl14 = addButton("Zeitspannen", 5040, 3120, 1215, 495, menu, "Befehl14");
+    Befehl12 = addButton("Zeitgrößen", 5040, 3840, 1215, 495, menu, "Befehl12");
+    Befehl16 = addButton("Uhrmemory", 5040, 4560, 1215, 495, menu, "Befehl16");
+    Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross, "Befehl15");
 
     const Label::Style zeilenkopf{msSansSerif(9.75), systemWindowText, hellgrau, Label::Align::Centre, true};
-    new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf);  // Bezeichnung9
-    Befehl6 = addButton("ein", 240, 5280, 495, 255, klein);
-    Befehl7 = addButton("aus", 240, 5520, 495, 255, klein);
-    Befehl3 = zeigerknopf(*this, "plus", 720, 5280);
-    Befehl2 = zeigerknopf(*this, "minus", 720, 5520);
+    new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf, "Bezeichnung9");
+    Befehl6 = addButton("ein", 240, 5280, 495, 255, klein, "Befehl6");
+    Befehl7 = addButton("aus", 240, 5520, 495, 255, klein, "Befehl7");
+    Befehl3 = zeigerknopf(*this, "plus", 720, 5280, "Befehl3");
+    Befehl2 = zeigerknopf(*this, "minus", 720, 5520, "Befehl2");
 
     const Label::Style stunde{msSansSerif(12), systemWindowText, weiss, Label::Align::Right, false};
     const Label::Style punkt{msSansSerif(13.5), dunkelrot, weiss, Label::Align::Centre, false};
     const Label::Style minute{msSansSerif(12), dunkelblau, weiss, Label::Align::Left, false};
-    Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde);
-    new Label(this, ".", 1920, 5040, 135, 375, punkt);  // Bezeichnung5
-    Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute);
-    Bezeichnung3 = new Label(this, "", 2520, 5040, 375, 375, stunde);
-    new Label(this, ".", 2880, 5040, 135, 375, punkt);  // Bezeichnung6
-    Bezeichnung4 = new Label(this, "", 3000, 5040, 375, 375, minute);
+    Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde, "Bezeichnung1");
+    new Label(this, ".", 1920, 5040, 135, 375, punkt, "Bezeichnung5");
+    Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute, "Bezeichnung2");
+    Bezeichnung3 = new Label(this, "", 2520, 5040, 375, 375, stunde, "Bezeichnung3");
+    new Label(this, ".", 2880, 5040, 135, 375, punkt, "Bezeichnung6");
+    Bezeichnung4 = new Label(this, "", 3000, 5040, 375, 375, minute, "Bezeichnung4");
 
-    new Label(this, "Minuten", 3600, 5040, 1095, 255, zeilenkopf);  // Bezeichnung10
-    Befehl8 = addButton("ein", 3600, 5280, 495, 255, klein);
-    Befehl9 = addButton("aus", 3600, 5520, 495, 255, klein);
-    Befehl5 = zeigerknopf(*this, "plus", 4080, 5280);
-    Befehl4 = zeigerknopf(*this, "minus", 4080, 5520);
+    new Label(this, "Minuten", 3600, 5040, 1095, 255, zeilenkopf, "Bezeichnung10");
+    Befehl8 = addButton("ein", 3600, 5280, 495, 255, klein, "Befehl8");
+    Befehl9 = addButton("aus", 3600, 5520, 495, 255, klein, "Befehl9");
+    Befehl5 = zeigerknopf(*this, "plus", 4080, 5280, "Befehl5");
+    Befehl4 = zeigerknopf(*this, "minus", 4080, 5520, "Befehl4");
 
     Zeit1.setInterval(100);
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);

@@ -27,24 +27,25 @@ public:
     bool autolaufEin() const { return m_autolauf; }
     bool zeit1Laeuft() const { return Zeit1.isActive(); }
 
-    PictureArea *Bild1;
+    PictureArea *Bild1;    // the main clock
+    QPushButton *Befehl1;  // "E n d e"
+    QPushButton *Befehl11; // "Uhr lesen"
+    QPushButton *Befehl10; // "Uhr stellen"
+    QPushButton *Befehl13; // "Zeitpunkte"
+    QPushButton *Befehl14; // "Zeitspannen"
+    QPushButton *Befehl12; // "Zeitgrößen"
+    QPushButton *Befehl16; // "Uhrmemory"
+    QPushButton *Befehl15; // "B l a t t"
+    QPushButton *Befehl6;  // "ein" under "Stunden"
+    QPushButton *Befehl7;  // "aus" under "Stunden"
+    // Befehl3 "plus" and Befehl2 "minus" under "Stunden": Zeigerknoepfe
     Label *Bezeichnung1;   // first read-out, hour
     Label *Bezeichnung2;   // first read-out, minute
     Label *Bezeichnung3;   // second read-out, hour + 12
     Label *Bezeichnung4;   // second read-out, minute
-    QPushButton *Befehl1;  // "E n d e"
-    // Befehl2 to Befehl5, "minus" and "plus" under "Stunden" and "Minuten": Zeigerknoepfe
-    QPushButton *Befehl6;  // "ein" under "Stunden"
-    QPushButton *Befehl7;  // "aus" under "Stunden"
     QPushButton *Befehl8;  // "ein" under "Minuten"
     QPushButton *Befehl9;  // "aus" under "Minuten"
-    QPushButton *Befehl10; // "Uhr stellen"
-    QPushButton *Befehl11; // "Uhr lesen"
-    QPushButton *Befehl12; // "Zeitgrößen"
-    QPushButton *Befehl13; // "Zeitpunkte"
-    QPushButton *Befehl14; // "Zeitspannen"
-    QPushButton *Befehl15; // "B l a t t"
-    QPushButton *Befehl16; // "Uhrmemory"
+    // Befehl5 "plus" and Befehl4 "minus" under "Minuten": Zeigerknoepfe
 
     Uhr &uhr() { return m_uhr; }
 

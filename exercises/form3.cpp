@@ -31,43 +31,41 @@ void zufallszeiger(Uhr &uhr, RandomSource &zufall)
 
 Form3::Form3(Kontext k)
     : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, hellcyan)
-    , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
+    , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(k.m, *Bild1)
 {
     const QFont schrift = msSansSerif(9.75);
     setFont(schrift);
-    // Bezeichnung9
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'Eingabe'", 240, 120, 6015, 375,
-              {schrift, navy, std::nullopt, Label::Align::Centre, false});
+              {schrift, navy, std::nullopt, Label::Align::Centre, false}, "Bezeichnung9");
 
     const Label::Style ziffer{msSansSerif(18), systemWindowText, std::nullopt, Label::Align::Centre, false};
     const Label::Style punkt{msSansSerif(24), systemWindowText, std::nullopt, Label::Align::Centre, false};
     Label::Style zifferSchwarz = ziffer;
     zifferSchwarz.textColour = schwarz;
-    Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer);
-    new Label(this, ".", 2040, 6720, 255, 495, punkt);  // Bezeichnung5
-    Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer);
-    // Bezeichnung10
-    new Label(this, "oder", 3000, 6840, 495, 255,
-              {schrift, systemWindowText, hellcyan, Label::Align::Centre, false});
-    Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer);
-    new Label(this, ".", 4200, 6720, 255, 495, punkt);  // Bezeichnung6
-    Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz);
+    Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer, "Bezeichnung1");
+    new Label(this, ".", 2040, 6720, 255, 495, punkt, "Bezeichnung5");
+    Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer, "Bezeichnung3");
+    new Label(this, "oder", 3000, 6840, 495, 255, {schrift, systemWindowText, hellcyan, Label::Align::Centre, false},
+              "Bezeichnung10");
+    Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer, "Bezeichnung2");
+    new Label(this, ".", 4200, 6720, 255, 495, punkt, "Bezeichnung6");
+    Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz, "Bezeichnung4");
 
     const Label::Style einheit{schrift, systemWindowText, std::nullopt, Label::Align::Centre, false};
-    new Label(this, "h", 840, 7440, 495, 255, einheit);  // Bezeichnung7
-    HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255);
-    HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255);
+    new Label(this, "h", 840, 7440, 495, 255, einheit, "Bezeichnung7");
+    HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255, "HBildlauf1");
+    HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255, "HBildlauf2");
     // Neither the sliders nor the picture have a text a screen reader could name them by.
     HBildlauf1->setAccessibleName(QStringLiteral("Stunden"));
     HBildlauf2->setAccessibleName(QStringLiteral("Minuten"));
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
-    new Label(this, "min", 5160, 7440, 735, 255, einheit);  // Bezeichnung8
+    new Label(this, "min", 5160, 7440, 735, 255, einheit, "Bezeichnung8");
 
     addLine(0, 7920, 6480, 7920);  // Linie1, above the buttons
-    Befehl1 = rueckknopf("Abbruch", 1320, 8160, 1215, 375, schrift);
-    Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift);
-    Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift);
+    Befehl1 = rueckknopf("Abbruch", 1320, 8160, 1215, 375, schrift, "Befehl1");
+    Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift, "Befehl3");
+    Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift, "Befehl2");
 
     // The digit row follows the thumb while it is dragged, not only on release.
     connect(HBildlauf1, &HScrollBar::valueChanged, this, &Form3::HBildlauf1_Change);

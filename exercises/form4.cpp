@@ -46,15 +46,15 @@ Form4::Form4(Kontext k)
     const Label::Style einheit{gross, dunkelblau, std::nullopt, Label::Align::Centre, false};
     const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
     Bezeichnung1 = hinweisAnlegen("Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'",
-                                  1560, 240, 3375, 1095);
-    Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext);
-    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau);  // Bezeichnung7
+                                  1560, 240, 3375, 1095, "Bezeichnung1");
+    Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext, "Bezeichnung2");
+    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau, "Bezeichnung7");
     // Wrapped, the second word would drop out of sight.
     istGleich->fitFont("ist gleich");
-    Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl);
-    new Label(this, "h", 2760, 2640, 375, 375, einheit);  // Bezeichnung5
-    Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl);
-    auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
+    Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl, "Bezeichnung3");
+    new Label(this, "h", 2760, 2640, 375, 375, einheit, "Bezeichnung5");
+    Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl, "Bezeichnung4");
+    auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit, "Bezeichnung6");
     min->fitFont("min");
 
     connect(Befehl3, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::Bruchteile); });

@@ -33,8 +33,8 @@ Form5::Form5(Kontext k)
     addLine(4800, 2400, 5040, 2280, 2);  // Linie3, lower stroke of the head
 
     const QFont klein = msSansSerif(8.25);
-    Befehl6 = addButton(rechenartwort(Rechenart::minus), 120, 960, 615, 375, klein);
-    Befehl7 = addButton(rechenartwort(Rechenart::plus), 720, 960, 615, 375, klein);
+    Befehl6 = addButton(rechenartwort(Rechenart::minus), 120, 960, 615, 375, klein, "Befehl6");
+    Befehl7 = addButton(rechenartwort(Rechenart::plus), 720, 960, 615, 375, klein, "Befehl7");
     auswahlAnlegen(5160, stufenwort(Stufe::leicht), stufenwort(Stufe::mittel), stufenwort(Stufe::schwer));
 
     const QFont zeit = msSansSerif(13.5);
@@ -44,14 +44,14 @@ Form5::Form5(Kontext k)
     const Label::Style trenner{punkt, systemWindowText, std::nullopt, Label::Align::Centre, false};
     const Label::Style minute{zeit, systemWindowText, std::nullopt, Label::Align::Left, false};
     Bezeichnung1 = hinweisAnlegen("Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'",
-                                  1440, 240, 3615, 1095);
-    Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne);
-    Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde);
-    new Label(this, ".", 720, 1920, 255, 495, trenner);  // Bezeichnung4
-    Bezeichnung3 = new Label(this, "", 960, 2040, 375, 495, minute);
-    Bezeichnung5 = new Label(this, "", 5160, 2040, 375, 495, stunde);
-    new Label(this, ".", 5520, 1920, 255, 495, trenner);  // Bezeichnung7
-    Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute);
+                                  1440, 240, 3615, 1095, "Bezeichnung1");
+    Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne, "Bezeichnung8");
+    Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde, "Bezeichnung2");
+    new Label(this, ".", 720, 1920, 255, 495, trenner, "Bezeichnung4");
+    Bezeichnung3 = new Label(this, "", 960, 2040, 375, 495, minute, "Bezeichnung3");
+    Bezeichnung5 = new Label(this, "", 5160, 2040, 375, 495, stunde, "Bezeichnung5");
+    new Label(this, ".", 5520, 1920, 255, 495, trenner, "Bezeichnung7");
+    Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute, "Bezeichnung6");
     for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
         feld->fitFont("00");
 

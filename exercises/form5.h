@@ -18,11 +18,11 @@ public:
     QPushButton *Befehl6;  // "minus"
     QPushButton *Befehl7;  // "plus"
     Label *Bezeichnung1;   // instruction
+    Label *Bezeichnung8;   // the span
     Label *Bezeichnung2;   // left box, hour
     Label *Bezeichnung3;   // left box, minute
     Label *Bezeichnung5;   // right box, hour
     Label *Bezeichnung6;   // right box, minute
-    Label *Bezeichnung8;   // the span
 
 protected:
     void aufgabe() override;

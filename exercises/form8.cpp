@@ -18,7 +18,7 @@ using namespace farbe;
 
 Form8::Form8(Kontext k)
     : Bildschirm(k, "Uhr stellen", 6510, 8295, hellcyan)
-    , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
+    , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(k.m, *Bild1)
 {
     // Only this screen and the main window set their size when they open.
@@ -28,24 +28,24 @@ Form8::Form8(Kontext k)
     addRectangle(240, 6720, 6015, 735);  // Figur5, around the row of buttons and target
 
     const QFont schrift = msSansSerif(9.75);
-    // Bezeichnung13
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
-              {schrift, navy, hellcyan, Label::Align::Centre, false});
+              {schrift, navy, hellcyan, Label::Align::Centre, false}, "Bezeichnung13");
     // The instruction reaches one pixel into the clock: keep the clock's border on top.
     Bild1->raise();
     const Label::Style zeilenkopf{schrift, systemWindowText, hellgrau, Label::Align::Centre, false};
-    new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf);  // Bezeichnung9
+    new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf, "Bezeichnung9");
     Bezeichnung14 = new Label(this, "", 1680, 6840, 3135, 495,
-                              {msSansSerif(18), systemWindowText, hellcyan, Label::Align::Centre, false});
-    new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf);  // Bezeichnung10
+                              {msSansSerif(18), systemWindowText, hellcyan, Label::Align::Centre, false},
+                              "Bezeichnung14");
+    new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf, "Bezeichnung10");
 
-    Befehl2 = zeigerknopf(*this, "minus", 360, 7080);
-    Befehl3 = zeigerknopf(*this, "plus", 960, 7080);
-    Befehl4 = zeigerknopf(*this, "minus", 4920, 7080);
-    Befehl5 = zeigerknopf(*this, "plus", 5520, 7080);
-    Befehl19 = rueckknopf("Abbruch", 1320, 7680, 1215, 375, schrift);
-    Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift);
-    Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift);
+    Befehl2 = zeigerknopf(*this, "minus", 360, 7080, "Befehl2");
+    Befehl3 = zeigerknopf(*this, "plus", 960, 7080, "Befehl3");
+    Befehl4 = zeigerknopf(*this, "minus", 4920, 7080, "Befehl4");
+    Befehl5 = zeigerknopf(*this, "plus", 5520, 7080, "Befehl5");
+    Befehl19 = rueckknopf("Abbruch", 1320, 7680, 1215, 375, schrift, "Befehl19");
+    Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift, "Command1");
+    Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift, "Befehl20");
 
     zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);

@@ -21,14 +21,14 @@ Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int 
     const QFont knopf = msSansSerif(9.75);
     const Platz &a = layout.abbruch;
     const Platz &e = layout.eingabe;
-    Befehl1 = rueckknopf("Abbruch", a.left, a.top, a.width, a.height, knopf);
-    Befehl2 = addButton("Eingabe", e.left, e.top, e.width, e.height, knopf);
+    Befehl1 = rueckknopf("Abbruch", a.left, a.top, a.width, a.height, knopf, "Befehl1");
+    Befehl2 = addButton("Eingabe", e.left, e.top, e.width, e.height, knopf, "Befehl2");
     connect(Befehl2, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl2_Click);
 
     const Platz &s = layout.stunden;
     const Platz &m = layout.minuten;
-    HBildlauf1 = new HScrollBar(this, 23, s.left, s.top, s.width, s.height);
-    HBildlauf2 = new HScrollBar(this, 59, m.left, m.top, m.width, m.height);
+    HBildlauf1 = new HScrollBar(this, 23, s.left, s.top, s.width, s.height, "HBildlauf1");
+    HBildlauf2 = new HScrollBar(this, 59, m.left, m.top, m.width, m.height, "HBildlauf2");
     // A slider has no text a screen reader could name it by.
     HBildlauf1->setAccessibleName(QStringLiteral("Stunden"));
     HBildlauf2->setAccessibleName(QStringLiteral("Minuten"));
@@ -50,15 +50,16 @@ Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int 
 void Zeitrechenfenster::auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte)
 {
     const QFont knopf = msSansSerif(9.75);
-    Befehl3 = addButton(erste, left, 240, 1215, 375, knopf);
-    Befehl4 = addButton(zweite, left, 600, 1215, 375, knopf);
-    Befehl5 = addButton(dritte, left, 960, 1215, 375, knopf);
+    Befehl3 = addButton(erste, left, 240, 1215, 375, knopf, "Befehl3");
+    Befehl4 = addButton(zweite, left, 600, 1215, 375, knopf, "Befehl4");
+    Befehl5 = addButton(dritte, left, 960, 1215, 375, knopf, "Befehl5");
 }
 
-Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int top, int width, int height)
+Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int top, int width, int height,
+                                         const char *name)
 {
     const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
-    return new Label(this, text, left, top, width, height, hinweis);
+    return new Label(this, text, left, top, width, height, hinweis, name);
 }
 
 Zeit Zeitrechenfenster::erwartet() const

@@ -26,11 +26,11 @@ class Zeitrechenfenster : public Bildschirm {
 public:
     QPushButton *Befehl1;    // "Abbruch"
     QPushButton *Befehl2;    // "Eingabe"
-    HScrollBar *HBildlauf1;  // hours, 0-23
-    HScrollBar *HBildlauf2;  // minutes, 0-59
     QPushButton *Befehl3 = nullptr;  // first kind or level: "Bruchteile", "leicht"
     QPushButton *Befehl4 = nullptr;  // second: "Std + Min", "mittel"
     QPushButton *Befehl5 = nullptr;  // third: "Ergänzen", "schwer"
+    HScrollBar *HBildlauf1;  // hours, 0-23
+    HScrollBar *HBildlauf2;  // minutes, 0-59
 
 protected:
     struct Layout {
@@ -44,7 +44,7 @@ protected:
     // The column of kind or level buttons at `left`, 9.75 pt bold.
     void auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte);
     // The instruction: dark blue, 9.75 pt bold, centred, word-wrapped.
-    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height);
+    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height, const char *name);
 
     // A new task of the current kind or level, entry back to 0 first.
     virtual void aufgabe() = 0;

@@ -50,18 +50,18 @@ memo::memo(Kontext k)
     bilderLaden();
     setFont(msSansSerif(8.25));
 
-    Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font());
+    Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font(), "Befehl1");
     const Label::Style hinweis{msSansSerif(9.75), dunkelblau, hellcyan, Label::Align::Centre, true};
     Bezeichnung26 = new Label(this,
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
                               "und suche alle Uhrenpaare !",
-                              1080, 120, 5175, 525, hinweis);
+                              1080, 120, 5175, 525, hinweis, "Bezeichnung26");
     Bezeichnung26->fitFont();
     addRectangle(240, 960, 6015, 6015);  // Shape1, the frame around the board
 
     // Without a border the cards cover the picture area edge to edge, as the layout
     // means; the frame around the board is Shape1's.
-    Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775);
+    Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775, "Bild1");
     Bild1->setAccessibleName(QStringLiteral("Bild mit Uhren"));
     Bild1->setBorderless();
     Bild1->setBackground(hellcyan);

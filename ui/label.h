@@ -23,9 +23,9 @@ public:
         bool border = false;
     };
 
-    // Position and size in twips.
+    // Position and size in twips; `name` the object name, by which tests and tools find it.
     Label(QWidget *parent, const std::string &text, int left, int top, int width, int height,
-          const Style &style);
+          const Style &style, const char *name = nullptr);
 
     void setText(const std::string &text);
 

@@ -30,17 +30,19 @@ Form7::Form7(Kontext k, Printer &drucker)
     , m_drucker(drucker)
 {
     flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
+    flaeche->setObjectName(QStringLiteral("flaeche"));
     const QFont schrift = msSansSerif(9.75);
-    Befehl1 = rueckknopf("Abbruch", 240, 240, 1215, 375, schrift);
-    Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift);
-    Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift);
-    Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift);
+    Befehl1 = rueckknopf("Abbruch", 240, 240, 1215, 375, schrift, "Befehl1");
+    Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift, "Befehl2");
+    Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift, "Befehl3");
+    Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift, "Befehl4");
     setTabOrder(Befehl1, Befehl2);
     setTabOrder(Befehl2, Befehl3);
     setTabOrder(Befehl3, Befehl4);
     // Under "Drucken", left of the sheet's text, so nothing moves when it shows.
     wartehinweis = new Label(this, "Bitte warten …", 240, 2520, 1695, 255,
-                             {arial(8.25), farbe::dunkelblau, std::nullopt, Label::Align::Left, false});
+                             {arial(8.25), farbe::dunkelblau, std::nullopt, Label::Align::Left, false},
+                             "wartehinweis");
     wartehinweis->hide();
 
     connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);

@@ -18,18 +18,12 @@ public:
 
     void vomHauptfenster() override;
 
-    // The sheet is written here, behind the buttons.
-    TextSurface *flaeche;
-    // "Abbruch"
-    QPushButton *Befehl1;
-    // "Blatt 1"
-    QPushButton *Befehl2;
-    // "Drucken"
-    QPushButton *Befehl3;
-    // "Blatt 2"
-    QPushButton *Befehl4;
-    // "Bitte warten …" while a print is on its way to the printer
-    Label *wartehinweis;
+    TextSurface *flaeche;   // the sheet, written behind the buttons
+    QPushButton *Befehl1;   // "Abbruch"
+    QPushButton *Befehl2;   // "Blatt 1"
+    QPushButton *Befehl3;   // "Drucken"
+    QPushButton *Befehl4;   // "Blatt 2"
+    Label *wartehinweis;    // "Bitte warten …" while a print is on its way to the printer
 
 private:
     void Befehl2_Click();

@@ -108,6 +108,12 @@ private slots:
     // Guards against a worksheet a screen reader cannot read: its tasks are drawn, not labels.
     void arbeitsblattIstVorlesbar();
 
+    // Guards against a control that a test or an automation tool cannot find by its name in
+    // the layout, also where the code keeps no pointer to it, or two controls of one window
+    // under the same name.
+    void jedesBedienelementHatSeinenNamen_data();
+    void jedesBedienelementHatSeinenNamen();
+
     // Guards against labels or pictures in the Tab chain, and buttons or sliders out of it.
     void nurKnoepfeUndSchieberNehmenDenFokus_data();
     void nurKnoepfeUndSchieberNehmenDenFokus();
@@ -244,6 +250,53 @@ void TestZugang::kartenSagenWelcheSieSind()
     QVERIFY(spiel.karte(7)->text().contains(QStringLiteral("Uhr")));
     QCOMPARE(name(spiel.karte(7)), spiel.karte(7)->text());
     QCOMPARE(beschreibung(spiel.karte(7)), QStringLiteral("Karte 7"));
+}
+
+void TestZugang::jedesBedienelementHatSeinenNamen_data()
+{
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hauptfenster Befehl11") << 0 << "Befehl11" << "Uhr lesen";
+    QTest::newRow("Hauptfenster Bezeichnung9") << 0 << "Bezeichnung9" << "Stunden";
+    QTest::newRow("Hauptfenster Befehl4") << 0 << "Befehl4" << "minus";
+    QTest::newRow("Uhr stellen Bezeichnung13") << 10 << "Bezeichnung13"
+                                               << "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'";
+    QTest::newRow("Uhr stellen Command1") << 10 << "Command1" << "N e u";
+    QTest::newRow("Uhr lesen Bezeichnung10") << 11 << "Bezeichnung10" << "oder";
+    QTest::newRow("Uhr lesen Befehl3") << 11 << "Befehl3" << "N e u";
+    QTest::newRow("Zeitgroessen Bezeichnung7") << 12 << "Bezeichnung7" << "ist gleich";
+    QTest::newRow("Zeitpunkte Befehl6") << 13 << "Befehl6" << "minus";
+    QTest::newRow("Zeitpunkte Bezeichnung7") << 13 << "Bezeichnung7" << ".";
+    QTest::newRow("Zeitspannen Bezeichnung9") << 14 << "Bezeichnung9" << "min";
+    QTest::newRow("Blatt Befehl3") << 15 << "Befehl3" << "Drucken";
+    QTest::newRow("Uhrmemory Befehl1") << 16 << "Befehl1" << "ENDE";
+}
+
+void TestZugang::jedesBedienelementHatSeinenNamen()
+{
+    QFETCH(int, befehl);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    TestAnwendung a;
+    a.zufall.continueEndlessly();
+    QWidget *fenster = oeffnen(a, befehl);
+    QVERIFY(fenster);
+    QWidget *element = fenster->findChild<QWidget *>(name);
+    QVERIFY2(element, qPrintable(name));
+    if (auto *knopf = qobject_cast<QPushButton *>(element))
+        QCOMPARE(knopf->text(), text);
+    else
+        QCOMPARE(qobject_cast<Label *>(element)->shownText(), text);
+
+    std::set<QString> namen;
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (!qobject_cast<QPushButton *>(w) && !qobject_cast<QLabel *>(w) && !qobject_cast<QScrollBar *>(w)
+            && !qobject_cast<PictureArea *>(w))
+            continue;
+        QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+        QVERIFY2(namen.insert(w->objectName()).second, qPrintable(w->objectName()));
+    }
 }
 
 void TestZugang::nurKnoepfeUndSchieberNehmenDenFokus_data()
