@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modus.h"
+#include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
 #include "exercises/form8.h"
 #include "ui/label.h"
@@ -304,12 +305,10 @@ void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
     Form1 &f = a.form1();
     f.show();
     f.move(40, 30);
-    QPushButton *knoepfe[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15,
-                              f.Befehl16};
+    QPushButton &knopf = namedChild<QPushButton>(f, QStringLiteral("Befehl%1").arg(befehl));
     for (int besuch = 1; besuch <= 2; ++besuch) {
         const int vorher = a.zufall.reseeds();
-        QTest::mouseClick(knoepfe[befehl], Qt::LeftButton);
+        QTest::mouseClick(&knopf, Qt::LeftButton);
         // The worksheet re-seeds once more before it draws its numbers.
         QVERIFY(a.zufall.reseeds() > vorher);
         const QList<QWidget *> sichtbar = sichtbareFenster();

@@ -8,6 +8,7 @@
 // Qt's KDE platform theme reads a Breeze Dark colour scheme written for the test.
 #include "clock/uhr.h"
 #include "core/modul1.h"
+#include "memory/memo.h"
 #include "tests/desktop_app/bildschirme.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"

@@ -9,6 +9,8 @@
 #include "exercises/form6.h"
 #include "exercises/form8.h"
 #include "memory/memo.h"
+#include "tests/desktop_app/bildschirme.h"
+#include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -45,17 +47,14 @@ QString beschreibung(QWidget *w)
 
 std::vector<QWidget *> alleFenster(Anwendung &a)
 {
-    return {&a.form1(), &a.form3(), &a.form4(), &a.form5(), &a.form6(),
-            &a.form7(), &a.form8(), &a.memospiel()};
+    std::vector<QWidget *> fenster;
+    for (const Programmfenster &b : alleBildschirme())
+        fenster.push_back(b.fenster(a));
+    return fenster;
 }
 
-QPushButton *menueknopf(Form1 &f, int befehl)
-{
-    QPushButton *knoepfe[] = {f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15, f.Befehl16};
-    return knoepfe[befehl - 10];
-}
-
-// Opens a screen from the main window as the child does and waits until it has the focus.
+// Opens a screen from the main window as the child does, by the menu button Befehl`befehl`,
+// and waits until it has the focus; 0 for the main window itself.
 QWidget *oeffnen(TestAnwendung &a, int befehl)
 {
     Form1 &f = a.form1();
@@ -64,7 +63,7 @@ QWidget *oeffnen(TestAnwendung &a, int befehl)
         return nullptr;
     if (befehl == 0)
         return &f;
-    menueknopf(f, befehl)->click();
+    namedChild<QPushButton>(f, QStringLiteral("Befehl%1").arg(befehl)).click();
     QWidget *bildschirm = QApplication::activeWindow();
     for (QWidget *w : alleFenster(a.app))
         if (w != &f && w->isVisible())
@@ -342,7 +341,8 @@ void TestZugang::leertasteDruecktDenKnopfMitDemFokus()
 {
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    Form1 &f = *static_cast<Form1 *>(oeffnen(a, 0));
+    QVERIFY(oeffnen(a, 0));
+    Form1 &f = a.form1();
     QVERIFY(fokussieren(f.Befehl10));
     QTest::keyClick(f.Befehl10, Qt::Key_Space);
     QTRY_VERIFY(a.app.form8().isVisible());
@@ -352,24 +352,25 @@ void TestZugang::leertasteDruecktDenKnopfMitDemFokus()
 void TestZugang::pfeiltastenBewegenDenSchieber_data()
 {
     QTest::addColumn<int>("befehl");
-    QTest::addColumn<Zugriff>("schieber");
+    QTest::addColumn<QString>("schieber");
     QTest::addColumn<bool>("stunden");
-    QTest::newRow("Uhr lesen Stunden") << 11 << Zugriff([](Anwendung &a) -> QWidget * { return a.form3().HBildlauf1; }) << true;
-    QTest::newRow("Uhr lesen Minuten") << 11 << Zugriff([](Anwendung &a) -> QWidget * { return a.form3().HBildlauf2; }) << false;
-    QTest::newRow("Zeitgroessen Stunden") << 12 << Zugriff([](Anwendung &a) -> QWidget * { return a.form4().HBildlauf1; }) << true;
-    QTest::newRow("Zeitpunkte Minuten") << 13 << Zugriff([](Anwendung &a) -> QWidget * { return a.form5().HBildlauf2; }) << false;
-    QTest::newRow("Zeitspannen Stunden") << 14 << Zugriff([](Anwendung &a) -> QWidget * { return a.form6().HBildlauf1; }) << true;
+    QTest::newRow("Uhr lesen Stunden") << 11 << "HBildlauf1" << true;
+    QTest::newRow("Uhr lesen Minuten") << 11 << "HBildlauf2" << false;
+    QTest::newRow("Zeitgroessen Stunden") << 12 << "HBildlauf1" << true;
+    QTest::newRow("Zeitpunkte Minuten") << 13 << "HBildlauf2" << false;
+    QTest::newRow("Zeitspannen Stunden") << 14 << "HBildlauf1" << true;
 }
 
 void TestZugang::pfeiltastenBewegenDenSchieber()
 {
     QFETCH(int, befehl);
-    QFETCH(Zugriff, schieber);
+    QFETCH(QString, schieber);
     QFETCH(bool, stunden);
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    QVERIFY(oeffnen(a, befehl));
-    auto *s = static_cast<HScrollBar *>(schieber(a.app));
+    QWidget *fenster = oeffnen(a, befehl);
+    QVERIFY(fenster);
+    HScrollBar *s = &namedChild<HScrollBar>(*fenster, schieber);
     const int &eingabe = stunden ? a.m.zahlstd : a.m.zahlmin;
     QCOMPARE(s->value(), 0);
 

@@ -6,6 +6,7 @@
 // desktop already sets (QT_SCALE_FACTOR) is multiplied; below 1 the program lays its
 // windows out smaller itself.
 #include "core/modul1.h"
+#include "exercises/form8.h"
 #include "tests/desktop_app/bildschirme.h"
 #include "tests/support/test_anwendung.h"
 #include "tests/support/test_zoom.h"
