@@ -8,9 +8,9 @@
 #include "core/anwendung.h"
 #include "core/form1.h"
 #include "core/modul1.h"
+#include "ui/cups_druck.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/printer.h"
 #include "ui/random_source.h"
 #include "ui/units.h"
 
@@ -63,7 +63,7 @@ struct GrosseUhr {
 };
 
 // One plus-minute step against a whole face, interleaved, each with its repaint.
-void zeichnen(benchmark::State &state, Uhr &uhr, Modul1 &m)
+void zeichnen(benchmark::State &state, Uhr &uhr)
 {
     uhr.zifferblattzeichnen();
     QCoreApplication::sendPostedEvents();
@@ -98,14 +98,14 @@ void BM_ZeigerschrittHauptuhr(benchmark::State &state)
     p.app.form1().show();
     QCoreApplication::sendPostedEvents();
     // The main window's step also fills its read-out.
-    zeichnen(state, p.app.form1().uhr(), p.m);
+    zeichnen(state, p.app.form1().uhr());
 }
 BENCHMARK(BM_ZeigerschrittHauptuhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_ZeigerschrittGrosseUhr(benchmark::State &state)
 {
     GrosseUhr g;
-    zeichnen(state, g.uhr, g.m);
+    zeichnen(state, g.uhr);
 }
 BENCHMARK(BM_ZeigerschrittGrosseUhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
