@@ -13,9 +13,9 @@
 #include "core/anwendung.h"
 #include "core/form1.h"
 #include "core/modul1.h"
+#include "ui/cups_druck.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
-#include "ui/printer.h"
 #include "ui/random_source.h"
 #include "ui/units.h"
 

@@ -6,9 +6,9 @@
 #include "core/kommandozeile.h"
 #include "core/modul1.h"
 #include "core/programmstart.h"
+#include "ui/cups_druck.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
-#include "ui/printer.h"
 #include "ui/programmsymbol.h"
 #include "ui/random_source.h"
 
