@@ -68,16 +68,16 @@ void TestUhr::ablesenZeigtDieZeitDerZeiger_data()
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("zeigerstd");
     QTest::addColumn<int>("zeigermin");
-    QTest::newRow("0:0 is half past seven") << 0 << 0 << 7 << 30;
-    QTest::newRow("0:30 is seven o'clock") << 0 << 30 << 7 << 0;
-    QTest::newRow("11:59 is 7:31") << 11 << 59 << 7 << 31;
-    QTest::newRow("6:30 is one o'clock") << 6 << 30 << 1 << 0;
-    QTest::newRow("7:30 is twelve o'clock, read 00") << 7 << 30 << 0 << 0;
-    QTest::newRow("20:10 is 11:20") << 20 << 10 << 11 << 20;
-    QTest::newRow("12:0 as 0:0") << 12 << 0 << 7 << 30;
-    QTest::newRow("negative -1:0 is 8:30") << -1 << 0 << 8 << 30;
-    QTest::newRow("negative -13:45 is 7:45") << -13 << 45 << 7 << 45;
-    QTest::newRow("minute 59 to 0 goes back one minute") << 1 << 0 << 6 << 30;
+    QTest::newRow("0:0 ist halb acht") << 0 << 0 << 7 << 30;
+    QTest::newRow("0:30 ist sieben Uhr") << 0 << 30 << 7 << 0;
+    QTest::newRow("11:59 ist 7:31") << 11 << 59 << 7 << 31;
+    QTest::newRow("6:30 ist ein Uhr") << 6 << 30 << 1 << 0;
+    QTest::newRow("7:30 ist zwölf Uhr, gelesen 00") << 7 << 30 << 0 << 0;
+    QTest::newRow("20:10 ist 11:20") << 20 << 10 << 11 << 20;
+    QTest::newRow("12:0 wie 0:0") << 12 << 0 << 7 << 30;
+    QTest::newRow("negativ -1:0 ist 8:30") << -1 << 0 << 8 << 30;
+    QTest::newRow("negativ -13:45 ist 7:45") << -13 << 45 << 7 << 45;
+    QTest::newRow("Minute 59 auf 0 geht eine Minute zurück") << 1 << 0 << 6 << 30;
 }
 
 void TestUhr::ablesenZeigtDieZeitDerZeiger()
@@ -163,11 +163,11 @@ void TestUhr::loeschenUndZeichnenLaesstDasBildGleich_data()
 {
     QTest::addColumn<int>("stunde");
     QTest::addColumn<int>("minute");
-    QTest::newRow("half past seven") << 0 << 0;
-    QTest::newRow("twelve o'clock, hands on top of each other") << 7 << 30;
-    QTest::newRow("3:17, odd minute") << 14 << 13;
-    QTest::newRow("hands crossing at 9:45") << 10 << 45;
-    QTest::newRow("stunde outside 0-11") << 20 << 10;
+    QTest::newRow("halb acht") << 0 << 0;
+    QTest::newRow("zwölf Uhr, Zeiger übereinander") << 7 << 30;
+    QTest::newRow("3:17, ungerade Minute") << 14 << 13;
+    QTest::newRow("Zeiger gekreuzt um 9:45") << 10 << 45;
+    QTest::newRow("stunde außerhalb 0-11") << 20 << 10;
 }
 
 void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()

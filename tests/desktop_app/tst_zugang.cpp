@@ -10,6 +10,7 @@
 #include "exercises/form8.h"
 #include "memory/memo.h"
 #include "tests/desktop_app/bildschirme.h"
+#include "tests/support/modal_box.h"
 #include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
 #include "ui/label.h"
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <set>
 
@@ -152,15 +152,12 @@ void TestZugang::jedesFensterZeigtDasProgrammsymbol()
     QWidget fenster;
     fenster.show();
     qint64 boxsymbol = 0;
-    QTimer::singleShot(0, [&boxsymbol] {
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        boxsymbol = box->windowIcon().cacheKey();
-        box->close();
+    answerModalBox([&boxsymbol](QMessageBox &box) {
+        boxsymbol = box.windowIcon().cacheKey();
+        box.close();
     });
     QtMessageBoxes meldungen;
-    meldungen.show({"V E K - U H R", "Die Aufgabe ist richtig gelöst!", MessageBox::Buttons::Ok,
-                    MessageBox::Icon::Information, MessageBox::Answer::Ok});
+    meldungen.show(MessageBox::info("V E K - U H R", "Die Aufgabe ist richtig gelöst!"));
     QCOMPARE(boxsymbol, symbol.cacheKey());
 }
 
