@@ -46,16 +46,18 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     Befehl16 = addButton("Uhrmemory", 5040, 4560, 1215, 495, menu, "Befehl16");
     Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross, "Befehl15");
 
-    const Label::Style zeilenkopf{msSansSerif(9.75), systemWindowText, hellgrau, Label::Align::Centre, true};
+    const Label::Style zeilenkopf{
+        .font = msSansSerif(9.75), .background = hellgrau, .align = Label::Align::Centre, .border = true};
     new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf, "Bezeichnung9");
     Befehl6 = addButton("ein", 240, 5280, 495, 255, klein, "Befehl6");
     Befehl7 = addButton("aus", 240, 5520, 495, 255, klein, "Befehl7");
     Befehl3 = zeigerknopf(*this, "plus", 720, 5280, "Befehl3");
     Befehl2 = zeigerknopf(*this, "minus", 720, 5520, "Befehl2");
 
-    const Label::Style stunde{msSansSerif(12), systemWindowText, weiss, Label::Align::Right, false};
-    const Label::Style punkt{msSansSerif(13.5), dunkelrot, weiss, Label::Align::Centre, false};
-    const Label::Style minute{msSansSerif(12), dunkelblau, weiss, Label::Align::Left, false};
+    const Label::Style stunde{.font = msSansSerif(12), .background = weiss, .align = Label::Align::Right};
+    const Label::Style punkt{
+        .font = msSansSerif(13.5), .textColour = dunkelrot, .background = weiss, .align = Label::Align::Centre};
+    const Label::Style minute{.font = msSansSerif(12), .textColour = dunkelblau, .background = weiss};
     Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde, "Bezeichnung1");
     new Label(this, ".", 1920, 5040, 135, 375, punkt, "Bezeichnung5");
     Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute, "Bezeichnung2");

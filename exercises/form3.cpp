@@ -37,22 +37,22 @@ Form3::Form3(Kontext k)
     const QFont schrift = msSansSerif(9.75);
     setFont(schrift);
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'Eingabe'", 240, 120, 6015, 375,
-              {schrift, navy, std::nullopt, Label::Align::Centre, false}, "Bezeichnung9");
+              {.font = schrift, .textColour = navy, .align = Label::Align::Centre}, "Bezeichnung9");
 
-    const Label::Style ziffer{msSansSerif(18), systemWindowText, std::nullopt, Label::Align::Centre, false};
-    const Label::Style punkt{msSansSerif(24), systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style ziffer{.font = msSansSerif(18), .align = Label::Align::Centre};
+    const Label::Style punkt{.font = msSansSerif(24), .align = Label::Align::Centre};
     Label::Style zifferSchwarz = ziffer;
     zifferSchwarz.textColour = schwarz;
     Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer, "Bezeichnung1");
     new Label(this, ".", 2040, 6720, 255, 495, punkt, "Bezeichnung5");
     Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer, "Bezeichnung3");
-    new Label(this, "oder", 3000, 6840, 495, 255, {schrift, systemWindowText, hellcyan, Label::Align::Centre, false},
-              "Bezeichnung10");
+    new Label(this, "oder", 3000, 6840, 495, 255,
+              {.font = schrift, .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung10");
     Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer, "Bezeichnung2");
     new Label(this, ".", 4200, 6720, 255, 495, punkt, "Bezeichnung6");
     Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz, "Bezeichnung4");
 
-    const Label::Style einheit{schrift, systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style einheit{.font = schrift, .align = Label::Align::Centre};
     new Label(this, "h", 840, 7440, 495, 255, einheit, "Bezeichnung7");
     HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255, "HBildlauf1");
     HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255, "HBildlauf2");

@@ -29,14 +29,15 @@ Form8::Form8(Kontext k)
 
     const QFont schrift = msSansSerif(9.75);
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
-              {schrift, navy, hellcyan, Label::Align::Centre, false}, "Bezeichnung13");
+              {.font = schrift, .textColour = navy, .background = hellcyan, .align = Label::Align::Centre},
+              "Bezeichnung13");
     // The instruction reaches one pixel into the clock: keep the clock's border on top.
     Bild1->raise();
-    const Label::Style zeilenkopf{schrift, systemWindowText, hellgrau, Label::Align::Centre, false};
+    const Label::Style zeilenkopf{.font = schrift, .background = hellgrau, .align = Label::Align::Centre};
     new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf, "Bezeichnung9");
-    Bezeichnung14 = new Label(this, "", 1680, 6840, 3135, 495,
-                              {msSansSerif(18), systemWindowText, hellcyan, Label::Align::Centre, false},
-                              "Bezeichnung14");
+    Bezeichnung14 = new Label(
+        this, "", 1680, 6840, 3135, 495,
+        {.font = msSansSerif(18), .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung14");
     new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf, "Bezeichnung10");
 
     Befehl2 = zeigerknopf(*this, "minus", 360, 7080, "Befehl2");

@@ -47,18 +47,23 @@ Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int 
     connect(HBildlauf2, &QScrollBar::sliderMoved, this, minute);
 }
 
-void Zeitrechenfenster::auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte)
+void Zeitrechenfenster::knoepfeAnlegen(int left, const std::array<const char *, 3> &texte,
+                                       std::function<void(int)> gewaehlt)
 {
     const QFont knopf = msSansSerif(9.75);
-    Befehl3 = addButton(erste, left, 240, 1215, 375, knopf, "Befehl3");
-    Befehl4 = addButton(zweite, left, 600, 1215, 375, knopf, "Befehl4");
-    Befehl5 = addButton(dritte, left, 960, 1215, 375, knopf, "Befehl5");
+    Befehl3 = addButton(texte[0], left, 240, 1215, 375, knopf, "Befehl3");
+    Befehl4 = addButton(texte[1], left, 600, 1215, 375, knopf, "Befehl4");
+    Befehl5 = addButton(texte[2], left, 960, 1215, 375, knopf, "Befehl5");
+    QPushButton *const knoepfe[] = {Befehl3, Befehl4, Befehl5};
+    for (int i = 0; i < 3; ++i)
+        connect(knoepfe[i], &QPushButton::clicked, this, [gewaehlt, i] { gewaehlt(i); });
 }
 
 Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int top, int width, int height,
                                          const char *name)
 {
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
+    const Label::Style hinweis{
+        .font = msSansSerif(9.75), .textColour = dunkelblau, .align = Label::Align::Centre};
     return new Label(this, text, left, top, width, height, hinweis, name);
 }
 

@@ -5,6 +5,8 @@
 #include "core/bildschirm.h"
 #include "exercises/zeit.h"
 
+#include <array>
+#include <functional>
 #include <string>
 
 class HScrollBar;
@@ -41,8 +43,15 @@ protected:
     };
     Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight, const Layout &layout);
 
-    // The column of kind or level buttons at `left`, 9.75 pt bold.
-    void auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte);
+    // The column of kind or level buttons at `left`, 9.75 pt bold: Befehl3 to Befehl5 for
+    // the three values of `Art` in their order, captioned by `name`; a click hands its value
+    // to `gewaehlt`.
+    template<typename Art>
+    void auswahlAnlegen(int left, const char *(*name)(Art), std::function<void(Art)> gewaehlt)
+    {
+        knoepfeAnlegen(left, {name(Art{0}), name(Art{1}), name(Art{2})},
+                       [gewaehlt](int i) { gewaehlt(static_cast<Art>(i)); });
+    }
     // The instruction: dark blue, 9.75 pt bold, centred, word-wrapped.
     Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height, const char *name);
 
@@ -67,5 +76,6 @@ protected:
     void eingabeZuruecksetzen();
 
 private:
+    void knoepfeAnlegen(int left, const std::array<const char *, 3> &texte, std::function<void(int)> gewaehlt);
     void Befehl2_Click();
 };

@@ -51,7 +51,8 @@ memo::memo(Kontext k)
     setFont(msSansSerif(8.25));
 
     Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font(), "Befehl1");
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, hellcyan, Label::Align::Centre, true};
+    const Label::Style hinweis{.font = msSansSerif(9.75), .textColour = dunkelblau, .background = hellcyan,
+                               .align = Label::Align::Centre, .border = true};
     Bezeichnung26 = new Label(this,
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
                               "und suche alle Uhrenpaare !",
@@ -67,7 +68,8 @@ memo::memo(Kontext k)
     Bild1->setBackground(hellcyan);
     Bild1->setPicture(QStringLiteral(":/memory/uhrenbild.svg"));
 
-    const Label::Style karte{msSansSerif(13.5), blau, hellcyan, Label::Align::Centre, true};
+    const Label::Style karte{.font = msSansSerif(13.5), .textColour = blau, .background = hellcyan,
+                             .align = Label::Align::Centre, .border = true};
     for (int n = 1; n <= Memospiel::karten; ++n) {
         Label *l = new Label(Bild1, "", 0, 0, 975, 1455, karte);
         l->setGeometry(kartenplatz(n, Bild1->size()));

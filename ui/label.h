@@ -18,7 +18,7 @@ public:
         QFont font;
         std::uint32_t textColour = 0x80000008;
         // No background colour: transparent, the window shows through.
-        std::optional<std::uint32_t> background;
+        std::optional<std::uint32_t> background = std::nullopt;
         Align align = Align::Left;
         bool border = false;
     };

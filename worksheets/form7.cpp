@@ -41,8 +41,7 @@ Form7::Form7(Kontext k, Printer &drucker)
     setTabOrder(Befehl3, Befehl4);
     // Under "Drucken", left of the sheet's text, so nothing moves when it shows.
     wartehinweis = new Label(this, "Bitte warten …", 240, 2520, 1695, 255,
-                             {arial(8.25), farbe::dunkelblau, std::nullopt, Label::Align::Left, false},
-                             "wartehinweis");
+                             {.font = arial(8.25), .textColour = farbe::dunkelblau}, "wartehinweis");
     wartehinweis->hide();
 
     connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);
