@@ -17,7 +17,8 @@ struct Zeigerknoepfe {
 
 protected:
     // One of them, "plus" or "minus", at left, top in twips, with its name.
-    static QPushButton *zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top, const char *name);
+    static QPushButton *zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top,
+                                    const char *name);
     // Once all four exist: each click one step of `uhr` (zeigerschritt).
     void zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr);
 };

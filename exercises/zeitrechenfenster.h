@@ -53,7 +53,8 @@ protected:
                        [gewaehlt](int i) { gewaehlt(static_cast<Art>(i)); });
     }
     // The instruction: dark blue, 9.75 pt bold, centred, word-wrapped.
-    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height, const char *name);
+    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height,
+                          const char *name);
 
     // A new task of the current kind or level, entry back to 0 first.
     virtual void aufgabe() = 0;
@@ -76,6 +77,7 @@ protected:
     void eingabeZuruecksetzen();
 
 private:
-    void knoepfeAnlegen(int left, const std::array<const char *, 3> &texte, std::function<void(int)> gewaehlt);
+    void knoepfeAnlegen(int left, const std::array<const char *, 3> &texte,
+                        std::function<void(int)> gewaehlt);
     void Befehl2_Click();
 };
