@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "ui/printer.h"
 
+#include "ui/colours.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
 
@@ -41,7 +42,6 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
     if (!painter.begin(&device))
         return false;
     painter.setFont(font);
-    painter.setPen(Qt::black);
     const QFontMetricsF metrics(font, &device);
 
     // The sheet's extent at full size: its widest line, and down to the last text
@@ -63,11 +63,10 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
         faktor = std::min(faktor, device.height() / hoehe);
     painter.scale(faktor, faktor);
 
+    // Overlays are not measured: they stay inside their lines.
     double y = 0;
     for (const TextLine &line : document.lines) {
-        if (!line.isEmpty())
-            painter.drawText(QPointF(columnStart(metrics, line.column), y + metrics.ascent()),
-                             fromUtf8(line.text));
+        drawTextLine(painter, line, y, Qt::black, toQColor(farbe::dunkelrot));
         y += metrics.lineSpacing();
     }
     return painter.end();

@@ -6,6 +6,7 @@
 #include "ui/printer.h"
 #include "ui/random_source.h"
 #include "ui/text_surface.h"
+#include "worksheets/blattloesungen.h"
 #include "worksheets/blattzeilen.h"
 
 Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
@@ -15,18 +16,37 @@ Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
     if (blatt == Blatt::Blatt1)
         zahlen = blatt1zahlen(zahlen, zufall);
     flaeche.clear();
-    flaeche.write(blattzeilen(blatt, zahlen, bildschirmform()));
+    flaeche.write(schirmzeilen(blatt, zahlen, Ansicht::Aufgaben));
     return zahlen;
 }
 
-PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen)
+namespace {
+std::vector<TextLine> zeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form, Ansicht ansicht)
 {
-    return {"Arbeitsblatt", "ARIAL", 20, blattzeilen(blatt, zahlen, druckform(blatt))};
+    return ansicht == Ansicht::Loesungen ? loesungszeilen(blatt, zahlen, form) : blattzeilen(blatt, zahlen, form);
+}
+}  // namespace
+
+std::vector<TextLine> schirmzeilen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
+{
+    return zeilen(blatt, zahlen, bildschirmform(), ansicht);
 }
 
-void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker)
+PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
 {
-    drucker.print(druckblatt(blatt, zahlen));
+    const char *titel = ansicht == Ansicht::Loesungen ? "Arbeitsblatt mit Lösungen" : "Arbeitsblatt";
+    return {titel, "ARIAL", 20, zeilen(blatt, zahlen, druckform(blatt), ansicht)};
+}
+
+void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker, Ansicht ansicht)
+{
+    drucker.print(druckblatt(blatt, zahlen, ansicht));
+}
+
+std::string druckfrage(Ansicht ansicht)
+{
+    const std::string was = ansicht == Ansicht::Loesungen ? "Die Lösungen" : "Das Arbeitsblatt";
+    return "      " + was + " drucken?" + zeilenumbruch + "        (Arial in Schriftgröße 20)";
 }
 
 std::optional<std::string> druckmeldung(PrintResult ergebnis)
@@ -53,4 +73,15 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
         break;
     }
     return zeilen(nichtGedruckt, "Der Drucker hat das Blatt nicht angenommen.");
+}
+
+bool pdfStattDruck(PrintResult ergebnis)
+{
+    return ergebnis != PrintResult::Printed && ergebnis != PrintResult::PrinterStopped;
+}
+
+std::string pdfName(Blatt blatt, Ansicht ansicht)
+{
+    return std::string("Arbeitsblatt-") + (blatt == Blatt::Blatt2 ? "2" : "1")
+        + (ansicht == Ansicht::Loesungen ? "-Loesungen" : "") + ".pdf";
 }
