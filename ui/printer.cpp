@@ -5,6 +5,7 @@
 #include "ui/colours.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
+#include "ui/whole_file.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -84,6 +85,14 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
             return {};
     }
     return bytes;
+}
+
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document)
+{
+    const QByteArray pdf = pdfOf(document, {QPageSize(QPageSize::A4), {}});
+    if (pdf.isEmpty())
+        return "Die Seite konnte nicht angelegt werden.";
+    return writeWholeFile(path, pdf);
 }
 
 PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
