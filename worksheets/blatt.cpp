@@ -5,6 +5,7 @@
 #include "core/zahltext.h"
 #include "ui/printer.h"
 #include "ui/random_source.h"
+#include "ui/save_dialogs.h"
 #include "ui/text_surface.h"
 #include "worksheets/blattloesungen.h"
 #include "worksheets/blattzeilen.h"
@@ -84,4 +85,21 @@ std::string pdfName(Blatt blatt, Ansicht ansicht)
 {
     return std::string("Arbeitsblatt-") + (blatt == Blatt::Blatt2 ? "2" : "1")
         + (ansicht == Ansicht::Loesungen ? "-Loesungen" : "") + ".pdf";
+}
+
+std::string speichermeldung(const std::string &pfad, const std::string &grund)
+{
+    return "Die Datei wurde nicht gespeichert:" + std::string(zeilenumbruch) + pfad + zeilenumbruch + grund;
+}
+
+PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
+                               const std::string &ordner)
+{
+    const std::optional<std::string> pfad =
+        dialoge.ask({"Als PDF speichern", ordner, pdfName(blatt, ansicht), "PDF-Dokumente", "pdf"});
+    if (!pfad)
+        return {};
+    if (const std::optional<std::string> grund = savePdf(*pfad, druckblatt(blatt, zahlen, ansicht)))
+        return {PdfGespeichert::Ausgang::Fehlgeschlagen, *pfad, speichermeldung(*pfad, *grund)};
+    return {PdfGespeichert::Ausgang::Gespeichert, *pfad, {}};
 }

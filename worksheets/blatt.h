@@ -11,6 +11,7 @@
 
 class Printer;
 class RandomSource;
+class SaveDialogs;
 class TextOutput;
 enum class PrintResult;
 
@@ -41,3 +42,19 @@ bool pdfStattDruck(PrintResult ergebnis);
 
 // The name proposed for the sheet as a PDF file: Arbeitsblatt-2.pdf, Arbeitsblatt-2-Loesungen.pdf.
 std::string pdfName(Blatt blatt, Ansicht ansicht);
+
+// What the teacher is told when the PDF file could not be written: the file and why.
+std::string speichermeldung(const std::string &pfad, const std::string &grund);
+
+// What became of saving a sheet as PDF; `meldung` is what the teacher is told when it failed.
+struct PdfGespeichert {
+    enum class Ausgang { Abgebrochen, Gespeichert, Fehlgeschlagen };
+    Ausgang ausgang = Ausgang::Abgebrochen;
+    std::string pfad;
+    std::string meldung;
+};
+
+// The sheet as `ansicht` shows it, as the A4 page "Drucken" would print, saved where the
+// teacher says in the dialog, which proposes pdfName(blatt, ansicht) in `ordner`.
+PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
+                               const std::string &ordner);

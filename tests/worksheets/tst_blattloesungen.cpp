@@ -23,14 +23,6 @@ QStringList q(const Zeiten &z)
     return l;
 }
 
-Blattzahlen werte(Blatt blatt)
-{
-    ScriptedRandom z;
-    BlattWerte().skript(z, blatt == Blatt::Blatt1);
-    Blattzahlen zahlen = blattzahlen(z);
-    return blatt == Blatt::Blatt1 ? blatt1zahlen(zahlen, z) : zahlen;
-}
-
 std::string b(int n)
 {
     return std::string(static_cast<std::size_t>(n), ' ');
@@ -479,7 +471,7 @@ void TestBlattloesungen::loesungsblattStehtWieVonHandGerechnet()
     QFETCH(bool, papier);
     QFETCH(QStringList, gelesen);
     QFETCH(int, ueberschriftBlanks);
-    const Blattzahlen zahlen = werte(blatt);
+    const Blattzahlen zahlen = blattwerte(blatt);
     const Blattform form = papier ? druckform(blatt) : bildschirmform();
     const std::vector<TextLine> aufgaben = blattzeilen(blatt, zahlen, form);
     const std::vector<TextLine> loesungen = loesungszeilen(blatt, zahlen, form);

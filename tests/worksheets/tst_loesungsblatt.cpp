@@ -26,14 +26,6 @@
 #include <memory>
 
 namespace {
-Blattzahlen werte(Blatt blatt)
-{
-    ScriptedRandom z;
-    BlattWerte().skript(z, blatt == Blatt::Blatt1);
-    Blattzahlen zahlen = blattzahlen(z);
-    return blatt == Blatt::Blatt1 ? blatt1zahlen(zahlen, z) : zahlen;
-}
-
 // Dark red as drawn, also where it is blended with the ground or the underscores.
 bool rot(QRgb p)
 {
@@ -121,7 +113,7 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
 {
     QFETCH(Blatt, blatt);
     QFETCH(QSize, groesse);
-    const Blattzahlen zahlen = werte(blatt);
+    const Blattzahlen zahlen = blattwerte(blatt);
     Schirm schirm(groesse);
     TextSurface &f = *schirm.flaeche;
     const QImage aufgaben = schirm.zeigen(schirmzeilen(blatt, zahlen, Ansicht::Aufgaben));
@@ -223,7 +215,7 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed; run scripts/install-deps");
     QFETCH(Blatt, blatt);
-    const Blattzahlen zahlen = werte(blatt);
+    const Blattzahlen zahlen = blattwerte(blatt);
     const PrintDocument aufgaben = druckblatt(blatt, zahlen, Ansicht::Aufgaben);
     const PrintDocument loesungen = druckblatt(blatt, zahlen, Ansicht::Loesungen);
     QCOMPARE(loesungen.fontName, aufgaben.fontName);
