@@ -55,7 +55,8 @@ public:
     virtual void emptyLine() = 0;
     virtual void textLine(int column, const std::string &text) = 0;
 
-    // The lines one after another.
+    // The lines one after another. Here as empty lines and text lines; an output that
+    // draws overlays takes the lines whole.
     virtual void write(const std::vector<TextLine> &lines);
 };
 

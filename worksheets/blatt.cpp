@@ -16,9 +16,14 @@ Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
     Blattzahlen zahlen = blattzahlen(zufall);
     if (blatt == Blatt::Blatt1)
         zahlen = blatt1zahlen(zahlen, zufall);
-    flaeche.clear();
-    flaeche.write(schirmzeilen(blatt, zahlen, Ansicht::Aufgaben));
+    blattanzeigen(blatt, zahlen, Ansicht::Aufgaben, flaeche);
     return zahlen;
+}
+
+void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, TextOutput &flaeche)
+{
+    flaeche.clear();
+    flaeche.write(schirmzeilen(blatt, zahlen, ansicht));
 }
 
 namespace {

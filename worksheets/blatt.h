@@ -24,6 +24,8 @@ Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche);
 
 // The lines the screen shows of the sheet with the numbers `zahlen`. Draws nothing.
 std::vector<TextLine> schirmzeilen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht);
+// Shows those lines on `flaeche` in place of what it showed. Draws nothing.
+void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, TextOutput &flaeche);
 
 // `blatt` with the numbers `zahlen` as one printed document in Arial 20 pt. Draws nothing.
 PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht = Ansicht::Aufgaben);

@@ -46,10 +46,9 @@ struct Schirm {
         fenster.setAutoFillBackground(true);
         flaeche = new TextSurface(&fenster, arial(8.25), farbe::dunkelblau);
     }
-    QImage zeigen(const std::vector<TextLine> &zeilen)
+    QImage zeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
     {
-        flaeche->clear();
-        flaeche->write(zeilen);
+        blattanzeigen(blatt, zahlen, ansicht, *flaeche);
         return fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -116,10 +115,12 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
     const Blattzahlen zahlen = blattwerte(blatt);
     Schirm schirm(groesse);
     TextSurface &f = *schirm.flaeche;
-    const QImage aufgaben = schirm.zeigen(schirmzeilen(blatt, zahlen, Ansicht::Aufgaben));
+    const QImage aufgaben = schirm.zeigen(blatt, zahlen, Ansicht::Aufgaben);
+    const std::vector<TextLine> aufgabenzeilen = f.lines();
     const double massstab = f.scale();
-    const QImage loesungen = schirm.zeigen(schirmzeilen(blatt, zahlen, Ansicht::Loesungen));
+    const QImage loesungen = schirm.zeigen(blatt, zahlen, Ansicht::Loesungen);
     QCOMPARE(f.scale(), massstab);
+    QCOMPARE(f.lines(), schirmzeilen(blatt, zahlen, Ansicht::Loesungen));
     if (groesse.width() < 434)
         QVERIFY(massstab < 1);
 
@@ -198,6 +199,11 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
         gelesen << fromUtf8(l.shownText());
     QCOMPARE(QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Description), gelesen.join(QLatin1Char('\n')));
     QVERIFY(gelesen.join(QLatin1Char('\n')).contains(QStringLiteral("V E K - U H R Lösungen (Beachte:")));
+
+    // Back to the tasks: the very sheet of before, not a trace of an answer.
+    const QImage wieder = schirm.zeigen(blatt, zahlen, Ansicht::Aufgaben);
+    QCOMPARE(f.lines(), aufgabenzeilen);
+    QVERIFY(wieder == aufgaben);
 }
 
 void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken_data()
