@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "tests/support/scripted_random.h"
+#include "ui/beschreibung.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
+#include "ui/picture_area.h"
 #include "ui/random_source.h"
 #include "ui/scroll_bar.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -55,6 +58,14 @@ private slots:
     // Guards against English buttons, a wrong default, or a box that does not block.
     void jaNeinFrageHatDeutscheKnoepfe();
     void okMeldungHatEinenKnopf();
+
+    // Guards against a clock that speaks on a right click, or when the button is let go
+    // beside it.
+    void bildMeldetNurDenLinkenKlickDarauf();
+
+    // Guards against a tooltip or description that a screen reader never gets, or a tooltip
+    // set anew on every step of the hands although the time read is the same.
+    void beschreibungErreichtDenScreenreaderNurBeiAenderung();
 };
 
 void TestUi::labelBrichtBeiZeichen13Um()
@@ -299,6 +310,58 @@ void TestUi::okMeldungHatEinenKnopf()
     QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("OK")}));
     QCOMPARE(gesehen.icon, QMessageBox::Information);
     QCOMPARE(gesehen.text, QStringLiteral("Die Aufgabe ist richtig gelöst!"));
+}
+
+void TestUi::bildMeldetNurDenLinkenKlickDarauf()
+{
+    QWidget fenster;
+    fenster.resize(400, 400);
+    auto *bild = new PictureArea(&fenster, 240, 240, 4455, 4455);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QSignalSpy klicks(bild, &PictureArea::clicked);
+    const QPoint mitte = bild->rect().center();
+    QTest::mouseClick(bild, Qt::LeftButton, {}, mitte);
+    QCOMPARE(klicks.count(), 1);
+    QTest::mouseClick(bild, Qt::RightButton, {}, mitte);
+    QCOMPARE(klicks.count(), 1);
+    QTest::mousePress(bild, Qt::LeftButton, {}, mitte);
+    QTest::mouseRelease(bild, Qt::LeftButton, {}, bild->rect().bottomRight() + QPoint(20, 20));
+    QCOMPARE(klicks.count(), 1);
+}
+
+namespace {
+class TooltipZaehler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++anzahl;
+        return false;
+    }
+};
+}  // namespace
+
+void TestUi::beschreibungErreichtDenScreenreaderNurBeiAenderung()
+{
+    QWidget bild;
+    TooltipZaehler tooltips;
+    bild.installEventFilter(&tooltips);
+    const std::string halbAcht = "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
+
+    beschreibungSetzen(bild, halbAcht);
+    beschreibungSetzen(bild, halbAcht);
+    const QString erwartet = QString::fromUtf8(halbAcht.c_str());
+    QCOMPARE(bild.toolTip(), erwartet);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description), erwartet);
+    QCOMPARE(tooltips.anzahl, 1);
+
+    beschreibungSetzen(bild, "Es ist halb neun.");
+    QCOMPARE(bild.toolTip(), QStringLiteral("Es ist halb neun."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description),
+             QStringLiteral("Es ist halb neun."));
+    QCOMPARE(tooltips.anzahl, 2);
 }
 
 QTEST_MAIN(TestUi)
