@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <limits>
 
 class TestUi : public QObject {
@@ -66,6 +67,8 @@ private slots:
     // Guards against a tooltip or description that a screen reader never gets, or a tooltip
     // set anew on every step of the hands although the time read is the same.
     void beschreibungErreichtDenScreenreaderNurBeiAenderung();
+    // Guards against an open tooltip that goes on showing a time the running clock has left.
+    void offenerTooltipFolgtDerBeschreibung();
 };
 
 void TestUi::labelBrichtBeiZeichen13Um()
@@ -362,6 +365,37 @@ void TestUi::beschreibungErreichtDenScreenreaderNurBeiAenderung()
     QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description),
              QStringLiteral("Es ist halb neun."));
     QCOMPARE(tooltips.anzahl, 2);
+}
+
+void TestUi::offenerTooltipFolgtDerBeschreibung()
+{
+    QWidget fenster;
+    fenster.resize(400, 400);
+    auto *bild = new PictureArea(&fenster, 240, 240, 4455, 4455);
+    auto *anderes = new QWidget(&fenster);
+    anderes->setGeometry(320, 320, 60, 60);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    beschreibungSetzen(*bild, "Es ist halb acht.");
+    anderes->setToolTip(QStringLiteral("anderes"));
+
+    const QPoint mitte = bild->rect().center();
+    QTest::mouseMove(bild, mitte);
+    QTRY_VERIFY(bild->underMouse());
+    QToolTip::showText(bild->mapToGlobal(mitte), bild->toolTip(), bild);
+    QTRY_VERIFY(QToolTip::isVisible());
+    beschreibungSetzen(*bild, "Es ist eine Minute nach halb acht.");
+    QCOMPARE(QToolTip::text(), QStringLiteral("Es ist eine Minute nach halb acht."));
+
+    // Another widget's tooltip stays its own.
+    QTest::mouseMove(anderes, anderes->rect().center());
+    QTRY_VERIFY(anderes->underMouse());
+    QToolTip::showText(anderes->mapToGlobal(anderes->rect().center()), anderes->toolTip(), anderes);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("anderes"));
+    beschreibungSetzen(*bild, "Es ist zwei Minuten nach halb acht.");
+    QCOMPARE(QToolTip::text(), QStringLiteral("anderes"));
+    QCOMPARE(bild->toolTip(), QStringLiteral("Es ist zwei Minuten nach halb acht."));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestUi)
