@@ -2,7 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "clock/zeitworte.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace {
+
+// Pieces appended one by one: g++ 12 at -O2 and above warns falsely (-Wrestrict) on
+// "literal" + std::string&&, so the sentences are not built with operator+.
+std::string verbunden(std::initializer_list<std::string_view> teile)
+{
+    std::string text;
+    for (const std::string_view teil : teile)
+        text += teil;
+    return text;
+}
 
 const char *const einer[] = {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun",
                              "zehn", "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn",
@@ -31,7 +44,7 @@ int aufDemZifferblatt(int stunde)
 // "eine Minute", "drei Minuten".
 std::string minuten(int anzahl)
 {
-    return anzahl == 1 ? "eine Minute" : zahlwort(anzahl) + " Minuten";
+    return anzahl == 1 ? "eine Minute" : verbunden({zahlwort(anzahl), " Minuten"});
 }
 
 }  // namespace
@@ -43,18 +56,13 @@ std::string zahlwort(int zahl)
     if (zahl < 20)
         return einer[zahl];
     const int e = zahl % 10;
-    std::string wort = e == 0 ? "" : (e == 1 ? std::string("ein") : std::string(einer[e])) + "und";
-    wort += zehner[zahl / 10];
-    return wort;
+    return verbunden({e == 0 ? "" : (e == 1 ? "ein" : einer[e]), e == 0 ? "" : "und", zehner[zahl / 10]});
 }
 
 std::string digitalform(int stunde, int minute)
 {
     const int m = rest(minute, 60);
-    std::string text = stundeVorUhr(rest(stunde, 24)) + " Uhr";
-    if (m > 0)
-        text += " " + zahlwort(m);
-    return text;
+    return verbunden({stundeVorUhr(rest(stunde, 24)), " Uhr", m > 0 ? " " : "", m > 0 ? zahlwort(m) : ""});
 }
 
 std::string uhrform(int stunde, int minute)
@@ -65,35 +73,35 @@ std::string uhrform(int stunde, int minute)
     const std::string naechste = zahlwort(aufDemZifferblatt(h + 1));
 
     if (m == 0)
-        return stundeVorUhr(h) + " Uhr";
+        return verbunden({stundeVorUhr(h), " Uhr"});
     if (m == 15)
-        return "Viertel nach " + diese;
+        return verbunden({"Viertel nach ", diese});
     if (m == 45)
-        return "Viertel vor " + naechste;
+        return verbunden({"Viertel vor ", naechste});
     if (m == 30)
-        return "halb " + naechste;
+        return verbunden({"halb ", naechste});
     if (m == 25)
-        return "fünf vor halb " + naechste;
+        return verbunden({"fünf vor halb ", naechste});
     if (m == 35)
-        return "fünf nach halb " + naechste;
+        return verbunden({"fünf nach halb ", naechste});
     // Five, ten and twenty are said without "Minuten".
     const auto abstand = [](int n) { return n == 5 || n == 10 || n == 20 ? zahlwort(n) : minuten(n); };
     if (m <= 20)
-        return abstand(m) + " nach " + diese;
+        return verbunden({abstand(m), " nach ", diese});
     if (m < 30)
-        return abstand(30 - m) + " vor halb " + naechste;
+        return verbunden({abstand(30 - m), " vor halb ", naechste});
     if (m < 40)
-        return abstand(m - 30) + " nach halb " + naechste;
-    return abstand(60 - m) + " vor " + naechste;
+        return verbunden({abstand(m - 30), " nach halb ", naechste});
+    return verbunden({abstand(60 - m), " vor ", naechste});
 }
 
 std::string uhrsatz(int zeigerstd, int zeigermin)
 {
-    return "Es ist " + uhrform(zeigerstd, zeigermin) + ". Das ist " + digitalform(zeigerstd, zeigermin) + " oder "
-           + digitalform(rest(zeigerstd, 12) + 12, zeigermin) + ".";
+    return verbunden({"Es ist ", uhrform(zeigerstd, zeigermin), ". Das ist ", digitalform(zeigerstd, zeigermin),
+                      " oder ", digitalform(rest(zeigerstd, 12) + 12, zeigermin), "."});
 }
 
 std::string zielsatz(int stunde, int minute)
 {
-    return "Stelle die Uhr auf " + digitalform(stunde, minute) + ". Das ist " + uhrform(stunde, minute) + ".";
+    return verbunden({"Stelle die Uhr auf ", digitalform(stunde, minute), ". Das ist ", uhrform(stunde, minute), "."});
 }
