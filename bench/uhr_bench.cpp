@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Benchmarks of what the child waits for: a hand step against a whole face, the start
-// against an empty window, and the auto-run's share of one core. Each reports its ratio.
+// against an empty window, the auto-run's share of one core and what the clock's words
+// add to a step. Each reports its ratio.
 
 #include "clock/uhr.h"
+#include "clock/zeitworte.h"
 #include "clock/zeigerschritt.h"
 #include "core/anwendung.h"
 #include "core/form1.h"
 #include "core/modul1.h"
+#include "ui/beschreibung.h"
 #include "ui/cups_druck.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
@@ -108,6 +111,32 @@ void BM_ZeigerschrittGrosseUhr(benchmark::State &state)
     zeichnen(state, g.uhr);
 }
 BENCHMARK(BM_ZeigerschrittGrosseUhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// What the main clock's words cost a step of the hands: the sentence of the time read and
+// the picture's tooltip and description, twice, as a step reads the hands twice. The share
+// of a core is that of the auto-run's ten steps a second.
+void BM_Uhrsatz(benchmark::State &state)
+{
+    QWidget fenster;
+    auto *bild = new PictureArea(&fenster, 240, 240, 4455, 4455);
+    fenster.show();
+    QCoreApplication::sendPostedEvents();
+    int minute = 0;
+    double zeit = 0;
+    long n = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 60;
+        const auto a = Uhrzeit::now();
+        for (int ablesen = 0; ablesen < 2; ++ablesen)
+            beschreibungSetzen(*bild, uhrsatz(7, minute));
+        zeit += sekunden(Uhrzeit::now() - a);
+        ++n;
+    }
+    const double schritt = zeit / static_cast<double>(std::max(n, 1L));
+    state.counters["je_schritt_us"] = schritt * 1e6;
+    state.counters["cpu_prozent_bei_10_schritten_je_s"] = schritt * 10 * 100;
+}
+BENCHMARK(BM_Uhrsatz)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 // Runs `befehl` and reads its "name value" lines.
 std::map<std::string, double> werte(const std::string &befehl)

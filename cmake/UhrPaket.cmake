@@ -25,4 +25,7 @@ mit der Maus bedient; Uhr speichert nichts. Für Tafel und Beamer lässt es sich
 vergrößert starten.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# The clock says the time aloud where Qt's speech engine, the speech service and its German
+# voices are there; without them it stays silent and works as before.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 include(CPack)

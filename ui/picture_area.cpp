@@ -7,6 +7,7 @@
 #include "ui/units.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -148,6 +149,13 @@ void PictureArea::setPicture(const QString &svgPath)
 {
     m_picture = std::make_unique<QSvgRenderer>(svgPath);
     update();
+}
+
+void PictureArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void PictureArea::paintEvent(QPaintEvent *event)

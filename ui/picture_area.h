@@ -43,8 +43,13 @@ public:
     // The region repainted since the last call, in widget pixels; for tests.
     QRect takeDirtyRect();
 
+signals:
+    // The left button was pressed and released on the picture.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QRectF innerRect() const;

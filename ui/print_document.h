@@ -8,7 +8,7 @@
 #include <vector>
 
 // One printed document: text lines by column in one font, from the top-left corner
-// of the printable area.
+// of the printable area; the lines' overlays in that font's bold, dark red.
 struct PrintDocument {
     std::string title;
     std::string fontName;

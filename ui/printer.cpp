@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "ui/printer.h"
 
+#include "ui/colours.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
+#include "ui/whole_file.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -41,7 +43,6 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
     if (!painter.begin(&device))
         return false;
     painter.setFont(font);
-    painter.setPen(Qt::black);
     const QFontMetricsF metrics(font, &device);
 
     // The sheet's extent at full size: its widest line, and down to the last text
@@ -63,11 +64,10 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
         faktor = std::min(faktor, device.height() / hoehe);
     painter.scale(faktor, faktor);
 
+    // Overlays are not measured: they stay inside their lines.
     double y = 0;
     for (const TextLine &line : document.lines) {
-        if (!line.isEmpty())
-            painter.drawText(QPointF(columnStart(metrics, line.column), y + metrics.ascent()),
-                             fromUtf8(line.text));
+        drawTextLine(painter, line, y, Qt::black, toQColor(farbe::dunkelrot));
         y += metrics.lineSpacing();
     }
     return painter.end();
@@ -85,6 +85,14 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
             return {};
     }
     return bytes;
+}
+
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document)
+{
+    const QByteArray pdf = pdfOf(document, {QPageSize(QPageSize::A4), {}});
+    if (pdf.isEmpty())
+        return "Die Seite konnte nicht angelegt werden.";
+    return writeWholeFile(path, pdf);
 }
 
 PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)

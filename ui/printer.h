@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPageSize>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 
 // The document laid out as above, as one page of PDF.
 QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
+
+// The document as one A4 page of PDF, laid out as above, written whole into the file
+// `path` (UTF-8): nothing, or why not, in German.
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document);
 
 // The system's printer as the program uses it. Tests record instead.
 class Printer : public QObject {

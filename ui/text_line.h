@@ -2,16 +2,46 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
-// One line of text output: an empty line, or a text starting at a text column.
+// Text drawn over part of a line (an answer over its gap) at that part's own place,
+// while the line's text stays as it is: the bytes [begin, end) of the line's text.
+struct TextOverlay {
+    enum class Align { Right, Centre };
+
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string text;
+    Align align = Align::Right;
+
+    bool operator==(const TextOverlay &) const = default;
+};
+
+// One line of text output: an empty line, or a text starting at a text column,
+// possibly with overlays, left to right and apart.
 struct TextLine {
     int column = 0;  // 0: an empty line
     std::string text;
+    std::vector<TextOverlay> overlays;
 
     static TextLine empty() { return {}; }
-    static TextLine at(int column, std::string text) { return {column, std::move(text)}; }
+    static TextLine at(int column, std::string text) { return {column, std::move(text), {}}; }
     bool isEmpty() const { return column == 0; }
     bool operator==(const TextLine &) const = default;
+
+    // The line as it reads with its overlays: each overlay's part replaced by its text.
+    std::string shownText() const
+    {
+        std::string shown;
+        std::size_t from = 0;
+        for (const TextOverlay &o : overlays) {
+            shown += text.substr(from, o.begin - from) + o.text;
+            from = o.end;
+        }
+        return shown + text.substr(std::min(from, text.size()));
+    }
 };

@@ -44,6 +44,64 @@ double lineEnd(const QFontMetricsF &metrics, const TextLine &line)
     return columnStart(metrics, line.column) + metrics.horizontalAdvance(fromUtf8(line.text));
 }
 
+QFont overlayFont(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+OverlayPlace overlayPlace(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics,
+                          const TextLine &line, const TextOverlay &overlay)
+{
+    // Measured through the line's own text: a digit is not as wide as a blank.
+    const double start = columnStart(metrics, line.column);
+    const auto bis = [&](std::size_t end) {
+        return start + metrics.horizontalAdvance(fromUtf8(line.text.substr(0, end)));
+    };
+    OverlayPlace p;
+    p.gapLeft = bis(overlay.begin);
+    p.gapRight = bis(overlay.end);
+    const double platz = p.gapRight - p.gapLeft;
+    const double breite = overlayMetrics.horizontalAdvance(fromUtf8(overlay.text));
+    if (breite > platz && breite > 0)
+        p.scale = std::max(0.0, platz) / breite;
+    p.width = breite * p.scale;
+    p.left = overlay.align == TextOverlay::Align::Right ? p.gapRight - p.width
+                                                        : p.gapLeft + (platz - p.width) / 2;
+    return p;
+}
+
+void drawTextLine(QPainter &painter, const TextLine &line, double top, const QColor &textColour,
+                  const QColor &overlayColour)
+{
+    if (line.isEmpty())
+        return;
+    const QFont font = painter.font();
+    const QFontMetricsF metrics(font, painter.device());
+    const double grundlinie = top + metrics.ascent();
+    painter.setPen(textColour);
+    painter.drawText(QPointF(columnStart(metrics, line.column), grundlinie), fromUtf8(line.text));
+    if (line.overlays.empty())
+        return;
+
+    const QFont fett = overlayFont(font);
+    const QFontMetricsF fettMetrics(fett, painter.device());
+    painter.save();
+    painter.setFont(fett);
+    painter.setPen(overlayColour);
+    for (const TextOverlay &o : line.overlays) {
+        const OverlayPlace p = overlayPlace(metrics, fettMetrics, line, o);
+        painter.save();
+        painter.translate(p.left, grundlinie);
+        if (p.scale < 1)
+            painter.scale(p.scale, p.scale);
+        painter.drawText(QPointF(0, 0), fromUtf8(o.text));
+        painter.restore();
+    }
+    painter.restore();
+}
+
 void TextOutput::write(const std::vector<TextLine> &lines)
 {
     for (const TextLine &line : lines) {
@@ -54,9 +112,11 @@ void TextOutput::write(const std::vector<TextLine> &lines)
     }
 }
 
-TextSurface::TextSurface(QWidget *parent, const QFont &font, std::uint32_t colour)
+TextSurface::TextSurface(QWidget *parent, const QFont &font, std::uint32_t colour,
+                         std::uint32_t overlayColour)
     : QWidget(parent)
     , m_colour(toQColor(colour))
+    , m_overlayColour(toQColor(overlayColour))
 {
     setFont(font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -70,7 +130,7 @@ void TextSurface::written()
 {
     QStringList zeilen;
     for (const TextLine &line : m_lines)
-        zeilen << fromUtf8(line.text);
+        zeilen << fromUtf8(line.shownText());
     setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
 
     const QFontMetricsF metrics(font(), this);
@@ -126,6 +186,16 @@ double TextSurface::lineHeight() const
     return QFontMetricsF(font(), this).lineSpacing();
 }
 
+QRectF TextSurface::overlayArea(std::size_t index, std::size_t k) const
+{
+    const QFont f = font();
+    const QFontMetricsF metrics(f, this);
+    const TextLine &line = m_lines.at(index);
+    const OverlayPlace p = overlayPlace(metrics, QFontMetricsF(overlayFont(f), this), line, line.overlays.at(k));
+    const double oben = sheetPosition(index).y();
+    return QRectF(shown(QPointF(p.gapLeft, oben)), shown(QPointF(p.gapRight, oben + metrics.lineSpacing())));
+}
+
 QPointF TextSurface::sheetPosition(std::size_t index) const
 {
     const QFontMetricsF metrics(font(), this);
@@ -141,14 +211,8 @@ void TextSurface::paintEvent(QPaintEvent *)
     if (m_scale < 1)
         painter.scale(m_scale, m_scale);
     painter.setFont(font());
-    painter.setPen(m_colour);
-    const QFontMetricsF metrics(font(), this);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].isEmpty())
-            continue;
-        const QPointF oben = sheetPosition(i);
-        painter.drawText(QPointF(oben.x(), oben.y() + metrics.ascent()), fromUtf8(m_lines[i].text));
-    }
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        drawTextLine(painter, m_lines[i], sheetPosition(i).y(), m_colour, m_overlayColour);
 }
 
 void TextSurface::resizeEvent(QResizeEvent *event)

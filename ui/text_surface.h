@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "ui/colours.h"
 #include "ui/text_line.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QFontMetricsF;
+class QPainter;
 
 // The unit of text columns: the classic average character width, the weighted mean
 // of the lower-case letters and the blank. Qt's averageCharWidth() is far wider for
@@ -23,6 +25,27 @@ double columnStart(const QFontMetricsF &metrics, int column);
 // Where a line ends on the right: its start plus the width of its text.
 double lineEnd(const QFontMetricsF &metrics, const TextLine &line);
 
+// Overlays are drawn in the line's font, bold.
+QFont overlayFont(const QFont &font);
+
+// Where an overlay stands on its line, in the units of the metrics, x from the left edge:
+// its part of the line (`gapLeft` to `gapRight`, as the line's own text measures it) and
+// its text in it, right-aligned or centred, drawn from `left` at `scale`: 1, or smaller
+// where the text would be wider than its part, so it never covers the text beside it.
+struct OverlayPlace {
+    double gapLeft = 0;
+    double gapRight = 0;
+    double left = 0;
+    double width = 0;  // as drawn, the scale included
+    double scale = 1;
+};
+OverlayPlace overlayPlace(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics,
+                          const TextLine &line, const TextOverlay &overlay);
+
+// Draws `line` in the painter's font with its top at `top`, then its overlays over it.
+void drawTextLine(QPainter &painter, const TextLine &line, double top, const QColor &textColour,
+                  const QColor &overlayColour);
+
 // Text output by line and column: clear, empty line, text line.
 class TextOutput {
 public:
@@ -32,12 +55,15 @@ public:
     virtual void emptyLine() = 0;
     virtual void textLine(int column, const std::string &text) = 0;
 
-    // The lines one after another.
+    // The lines one after another. Here as empty lines and text lines; an output that
+    // draws overlays takes the lines whole.
     virtual void write(const std::vector<TextLine> &lines);
 };
 
 // Text written onto a window's surface, behind the window's controls. What is written
-// stays until the next clear, also when the window is covered and uncovered.
+// stays until the next clear, also when the window is covered and uncovered. Overlays of
+// the lines are drawn over them in bold, in their own colour; the accessible description
+// reads each line as it is shown, overlays in place of their parts.
 //
 // The text is laid out in the font's own pixels (the sheet) and shown at one scale for
 // all of it: 1 where it fits, as with the font the layout was made for; smaller, evenly,
@@ -47,8 +73,9 @@ public:
 class TextSurface : public QWidget, public TextOutput {
     Q_OBJECT
 public:
-    // Covers the whole client area of `parent`; text colour 0x00BBGGRR.
-    TextSurface(QWidget *parent, const QFont &font, std::uint32_t colour);
+    // Covers the whole client area of `parent`; colours 0x00BBGGRR.
+    TextSurface(QWidget *parent, const QFont &font, std::uint32_t colour,
+                std::uint32_t overlayColour = farbe::dunkelrot);
 
     void clear() override;
     void emptyLine() override;
@@ -68,6 +95,9 @@ public:
     double lineHeight() const;
     // Where the shown sheet must lie, in widget pixels.
     QRectF fitArea() const;
+    // The part of line `index` that its overlay `k` covers, line height high, as shown.
+    QRectF overlayArea(std::size_t index, std::size_t k) const;
+    QColor overlayColour() const { return m_overlayColour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,6 +108,7 @@ private:
     void written();
 
     QColor m_colour;
+    QColor m_overlayColour;
     std::vector<TextLine> m_lines;
     double m_scale = 1;
 };

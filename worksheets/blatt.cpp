@@ -5,7 +5,9 @@
 #include "core/zahltext.h"
 #include "ui/printer.h"
 #include "ui/random_source.h"
+#include "ui/save_dialogs.h"
 #include "ui/text_surface.h"
+#include "worksheets/blattloesungen.h"
 #include "worksheets/blattzeilen.h"
 
 Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
@@ -14,19 +16,43 @@ Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
     Blattzahlen zahlen = blattzahlen(zufall);
     if (blatt == Blatt::Blatt1)
         zahlen = blatt1zahlen(zahlen, zufall);
-    flaeche.clear();
-    flaeche.write(blattzeilen(blatt, zahlen, bildschirmform()));
+    blattanzeigen(blatt, zahlen, Ansicht::Aufgaben, flaeche);
     return zahlen;
 }
 
-PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen)
+void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, TextOutput &flaeche)
 {
-    return {"Arbeitsblatt", "ARIAL", 20, blattzeilen(blatt, zahlen, druckform(blatt))};
+    flaeche.clear();
+    flaeche.write(schirmzeilen(blatt, zahlen, ansicht));
 }
 
-void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker)
+namespace {
+std::vector<TextLine> zeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form, Ansicht ansicht)
 {
-    drucker.print(druckblatt(blatt, zahlen));
+    return ansicht == Ansicht::Loesungen ? loesungszeilen(blatt, zahlen, form) : blattzeilen(blatt, zahlen, form);
+}
+}  // namespace
+
+std::vector<TextLine> schirmzeilen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
+{
+    return zeilen(blatt, zahlen, bildschirmform(), ansicht);
+}
+
+PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
+{
+    const char *titel = ansicht == Ansicht::Loesungen ? "Arbeitsblatt mit Lösungen" : "Arbeitsblatt";
+    return {titel, "ARIAL", 20, zeilen(blatt, zahlen, druckform(blatt), ansicht)};
+}
+
+void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker, Ansicht ansicht)
+{
+    drucker.print(druckblatt(blatt, zahlen, ansicht));
+}
+
+std::string druckfrage(Ansicht ansicht)
+{
+    const std::string was = ansicht == Ansicht::Loesungen ? "Die Lösungen" : "Das Arbeitsblatt";
+    return "      " + was + " drucken?" + zeilenumbruch + "        (Arial in Schriftgröße 20)";
 }
 
 std::optional<std::string> druckmeldung(PrintResult ergebnis)
@@ -53,4 +79,32 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
         break;
     }
     return zeilen(nichtGedruckt, "Der Drucker hat das Blatt nicht angenommen.");
+}
+
+bool pdfStattDruck(PrintResult ergebnis)
+{
+    return ergebnis != PrintResult::Printed && ergebnis != PrintResult::PrinterStopped;
+}
+
+std::string pdfName(Blatt blatt, Ansicht ansicht)
+{
+    return std::string("Arbeitsblatt-") + (blatt == Blatt::Blatt2 ? "2" : "1")
+        + (ansicht == Ansicht::Loesungen ? "-Loesungen" : "") + ".pdf";
+}
+
+std::string speichermeldung(const std::string &pfad, const std::string &grund)
+{
+    return "Die Datei wurde nicht gespeichert:" + std::string(zeilenumbruch) + pfad + zeilenumbruch + grund;
+}
+
+PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
+                               const std::string &ordner)
+{
+    const std::optional<std::string> pfad =
+        dialoge.ask({"Als PDF speichern", ordner, pdfName(blatt, ansicht), "PDF-Dokumente", "pdf"});
+    if (!pfad)
+        return {};
+    if (const std::optional<std::string> grund = savePdf(*pfad, druckblatt(blatt, zahlen, ansicht)))
+        return {PdfGespeichert::Ausgang::Fehlgeschlagen, *pfad, speichermeldung(*pfad, *grund)};
+    return {PdfGespeichert::Ausgang::Gespeichert, *pfad, {}};
 }

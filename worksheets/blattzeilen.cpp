@@ -13,23 +13,33 @@ std::string blanks(int n)
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
+// At least `stellen` digits: numbers that are no sheet's (all 0 before the first sheet)
+// still give a line.
+std::string ziffern(int wert, std::size_t stellen)
+{
+    std::string z = zahltext(wert);
+    if (z.size() < stellen)
+        z.insert(0, stellen - z.size(), '0');
+    return z;
+}
+
 // Hours x 100 + minutes: everything but the last two digits, and the last two.
 std::string stundenteil(int wert)
 {
-    const std::string z = zahltext(wert);
+    const std::string z = ziffern(wert, 3);
     return z.substr(0, z.size() - 2);
 }
 
 std::string minutenteil(int wert)
 {
-    const std::string z = zahltext(wert);
+    const std::string z = ziffern(wert, 3);
     return z.substr(z.size() - 2);
 }
 
 // A marked clock time 1hhmm: digits 2-3 and 4-5.
 std::string uhrzeit(int markiert)
 {
-    const std::string z = zahltext(markiert);
+    const std::string z = ziffern(markiert, 5);
     return z.substr(1, 2) + "." + z.substr(3, 2);
 }
 

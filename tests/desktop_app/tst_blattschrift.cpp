@@ -6,6 +6,7 @@
 // evenly until every line ends inside its area and the last one above its bottom. The
 // area keeps the layout's margin of 240 twips free at the right and the bottom.
 #include "tests/desktop_app/bildschirme.h"
+#include "tests/support/nur_dejavu.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/text.h"
@@ -25,25 +26,6 @@
 namespace {
 // What the sheet must leave free at the right and the bottom of the window.
 const double freiRand = px(240);
-
-bool nurDejavu()
-{
-    return qEnvironmentVariableIsSet("UHR_NUR_DEJAVU");
-}
-
-// Only the DejaVu fonts, with the system's usual rules (Arial → a sans font).
-QByteArray dejavuKonfiguration(const QString &zwischenspeicher)
-{
-    return QByteArrayLiteral("<?xml version=\"1.0\"?>\n"
-                             "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                             "<fontconfig>\n"
-                             "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
-                             "  <cachedir>")
-        + QFile::encodeName(zwischenspeicher)
-        + QByteArrayLiteral("</cachedir>\n"
-                            "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
-                            "</fontconfig>\n");
-}
 
 // The worksheet screen with sheet 1 or sheet 2, opened as the child opens it.
 Form7 &blatt(TestAnwendung &a, bool blatt1)
@@ -220,20 +202,6 @@ void TestBlattschrift::mitLiberationUnveraendert()
     QCOMPARE(ist, soll);
 }
 
-int main(int argc, char *argv[])
-{
-    // Before the application exists: fontconfig reads its configuration once.
-    QTemporaryDir schriften;
-    if (nurDejavu()) {
-        QFile datei(schriften.filePath(QStringLiteral("fonts.conf")));
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(dejavuKonfiguration(schriften.filePath(QStringLiteral("cache")))) < 0)
-            return 1;
-        datei.close();
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(datei.fileName()));
-    }
-    QApplication app(argc, argv);
-    TestBlattschrift test;
-    return QTest::qExec(&test, argc, argv);
-}
+UHR_TEST_MAIN_NUR_DEJAVU(TestBlattschrift)
 
 #include "tst_blattschrift.moc"

@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "tests/support/modal_box.h"
 #include "tests/support/scripted_random.h"
+#include "ui/beschreibung.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
+#include "ui/picture_area.h"
 #include "ui/random_source.h"
 #include "ui/scroll_bar.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -19,6 +22,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <limits>
 
 class TestUi : public QObject {
@@ -55,6 +60,16 @@ private slots:
     // Guards against English buttons, a wrong default, or a box that does not block.
     void jaNeinFrageHatDeutscheKnoepfe();
     void okMeldungHatEinenKnopf();
+
+    // Guards against a clock that speaks on a right click, or when the button is let go
+    // beside it.
+    void bildMeldetNurDenLinkenKlickDarauf();
+
+    // Guards against a tooltip or description that a screen reader never gets, or a tooltip
+    // set anew on every step of the hands although the time read is the same.
+    void beschreibungErreichtDenScreenreaderNurBeiAenderung();
+    // Guards against an open tooltip that goes on showing a time the running clock has left.
+    void offenerTooltipFolgtDerBeschreibung();
 };
 
 void TestUi::labelBrichtBeiZeichen13Um()
@@ -295,6 +310,89 @@ void TestUi::okMeldungHatEinenKnopf()
     QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("OK")}));
     QCOMPARE(gesehen.icon, QMessageBox::Information);
     QCOMPARE(gesehen.text, QStringLiteral("Die Aufgabe ist richtig gelöst!"));
+}
+
+void TestUi::bildMeldetNurDenLinkenKlickDarauf()
+{
+    QWidget fenster;
+    fenster.resize(400, 400);
+    auto *bild = new PictureArea(&fenster, 240, 240, 4455, 4455);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QSignalSpy klicks(bild, &PictureArea::clicked);
+    const QPoint mitte = bild->rect().center();
+    QTest::mouseClick(bild, Qt::LeftButton, {}, mitte);
+    QCOMPARE(klicks.count(), 1);
+    QTest::mouseClick(bild, Qt::RightButton, {}, mitte);
+    QCOMPARE(klicks.count(), 1);
+    QTest::mousePress(bild, Qt::LeftButton, {}, mitte);
+    QTest::mouseRelease(bild, Qt::LeftButton, {}, bild->rect().bottomRight() + QPoint(20, 20));
+    QCOMPARE(klicks.count(), 1);
+}
+
+namespace {
+class TooltipZaehler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++anzahl;
+        return false;
+    }
+};
+}  // namespace
+
+void TestUi::beschreibungErreichtDenScreenreaderNurBeiAenderung()
+{
+    QWidget bild;
+    TooltipZaehler tooltips;
+    bild.installEventFilter(&tooltips);
+    const std::string halbAcht = "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
+
+    beschreibungSetzen(bild, halbAcht);
+    beschreibungSetzen(bild, halbAcht);
+    const QString erwartet = QString::fromUtf8(halbAcht.c_str());
+    QCOMPARE(bild.toolTip(), erwartet);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description), erwartet);
+    QCOMPARE(tooltips.anzahl, 1);
+
+    beschreibungSetzen(bild, "Es ist halb neun.");
+    QCOMPARE(bild.toolTip(), QStringLiteral("Es ist halb neun."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description),
+             QStringLiteral("Es ist halb neun."));
+    QCOMPARE(tooltips.anzahl, 2);
+}
+
+void TestUi::offenerTooltipFolgtDerBeschreibung()
+{
+    QWidget fenster;
+    fenster.resize(400, 400);
+    auto *bild = new PictureArea(&fenster, 240, 240, 4455, 4455);
+    auto *anderes = new QWidget(&fenster);
+    anderes->setGeometry(320, 320, 60, 60);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    beschreibungSetzen(*bild, "Es ist halb acht.");
+    anderes->setToolTip(QStringLiteral("anderes"));
+
+    const QPoint mitte = bild->rect().center();
+    QTest::mouseMove(bild, mitte);
+    QTRY_VERIFY(bild->underMouse());
+    QToolTip::showText(bild->mapToGlobal(mitte), bild->toolTip(), bild);
+    QTRY_VERIFY(QToolTip::isVisible());
+    beschreibungSetzen(*bild, "Es ist eine Minute nach halb acht.");
+    QCOMPARE(QToolTip::text(), QStringLiteral("Es ist eine Minute nach halb acht."));
+
+    // Another widget's tooltip stays its own.
+    QTest::mouseMove(anderes, anderes->rect().center());
+    QTRY_VERIFY(anderes->underMouse());
+    QToolTip::showText(anderes->mapToGlobal(anderes->rect().center()), anderes->toolTip(), anderes);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("anderes"));
+    beschreibungSetzen(*bild, "Es ist zwei Minuten nach halb acht.");
+    QCOMPARE(QToolTip::text(), QStringLiteral("anderes"));
+    QCOMPARE(bild->toolTip(), QStringLiteral("Es ist zwei Minuten nach halb acht."));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestUi)

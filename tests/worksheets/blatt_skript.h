@@ -65,3 +65,12 @@ struct BlattWerte {
             z.pushBelow(blatt1[i] - 10, 50);
     }
 };
+
+// The numbers of BlattWerte as the sheet holds them once it is shown.
+inline Blattzahlen blattwerte(Blatt blatt)
+{
+    ScriptedRandom z;
+    BlattWerte().skript(z, blatt == Blatt::Blatt1);
+    const Blattzahlen zahlen = blattzahlen(z);
+    return blatt == Blatt::Blatt1 ? blatt1zahlen(zahlen, z) : zahlen;
+}

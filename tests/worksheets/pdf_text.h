@@ -27,11 +27,17 @@ inline QStringList woerter(const QString &text)
     return z;
 }
 
+// The lines as a PDF reader reads them back: each line's words, then the words drawn
+// over it, as a line of their own.
 inline QStringList woerter(const std::vector<TextLine> &zeilen)
 {
     QString text;
-    for (const TextLine &l : zeilen)
+    for (const TextLine &l : zeilen) {
         text += QString::fromStdString(l.text) + QLatin1Char('\n');
+        for (const TextOverlay &o : l.overlays)
+            text += QString::fromStdString(o.text) + QLatin1Char(' ');
+        text += QLatin1Char('\n');
+    }
     return woerter(text);
 }
 
@@ -45,25 +51,28 @@ inline QString pdftotext(const QString &pfad, const QString &art)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// One page as pdftotext -bbox reads it: its size and its words' boxes, in points.
+// One page as pdftotext -bbox reads it: its size and its words' boxes, in points, and
+// the words themselves.
 struct PdfSeite {
     QSizeF groesse;
     std::vector<QRectF> woerter;
+    QStringList texte;
 };
 
 inline std::vector<PdfSeite> pdfSeiten(const QString &bbox)
 {
     static const QRegularExpression element(
         QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"|"
-                       "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\""));
+                       "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)<"));
     std::vector<PdfSeite> seiten;
     for (auto it = element.globalMatch(bbox); it.hasNext();) {
         const auto m = it.next();
         if (!m.captured(1).isEmpty()) {
-            seiten.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+            seiten.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}, {}});
         } else if (!seiten.empty()) {
             seiten.back().woerter.push_back(QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
                                                    QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())));
+            seiten.back().texte << m.captured(7);
         }
     }
     return seiten;

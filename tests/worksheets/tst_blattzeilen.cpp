@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
+#include "ui/printer.h"
 #include "ui/text_surface.h"
 #include "worksheets/blatt.h"
 
@@ -156,6 +157,10 @@ private slots:
     void blattStehtWortFuerWortAufSchirmUndPapier_data();
     void blattStehtWortFuerWortAufSchirmUndPapier();
     void druckenZiehtNichtsUndLaesstDieZahlenStehen();
+    void frageUndDateinameNachBlattUndAnsicht_data();
+    void frageUndDateinameNachBlattUndAnsicht();
+    void pdfStattDruckNurWoDasBlattNirgendsWartet_data();
+    void pdfStattDruckNurWoDasBlattNirgendsWartet();
 };
 
 // A miscounted blank, hyphen or piece shifts the child's tasks out of line.
@@ -202,6 +207,63 @@ void TestBlattzeilen::druckenZiehtNichtsUndLaesstDieZahlenStehen()
     const PrintDocument erster = druckblatt(Blatt::Blatt2, zahlen);
     const PrintDocument zweiter = druckblatt(Blatt::Blatt2, zahlen);
     QCOMPARE(alsText(erster.lines), alsText(zweiter.lines));
+}
+
+Q_DECLARE_METATYPE(Ansicht)
+
+// The teacher must know which of the two is about to be printed, and find both files.
+void TestBlattzeilen::frageUndDateinameNachBlattUndAnsicht_data()
+{
+    QTest::addColumn<Blatt>("blatt");
+    QTest::addColumn<Ansicht>("ansicht");
+    QTest::addColumn<QString>("frage");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("titel");
+    const QString schrift = QStringLiteral("\n\r        (Arial in Schriftgröße 20)");
+    const QString blatt = QStringLiteral("      Das Arbeitsblatt drucken?") + schrift;
+    const QString loesungen = QStringLiteral("      Die Lösungen drucken?") + schrift;
+    QTest::newRow("Blatt 1") << Blatt::Blatt1 << Ansicht::Aufgaben << blatt << "Arbeitsblatt-1.pdf" << "Arbeitsblatt";
+    QTest::newRow("Blatt 2") << Blatt::Blatt2 << Ansicht::Aufgaben << blatt << "Arbeitsblatt-2.pdf" << "Arbeitsblatt";
+    QTest::newRow("Lösungen zu Blatt 1") << Blatt::Blatt1 << Ansicht::Loesungen << loesungen
+                                         << "Arbeitsblatt-1-Loesungen.pdf" << "Arbeitsblatt mit Lösungen";
+    QTest::newRow("Lösungen zu Blatt 2") << Blatt::Blatt2 << Ansicht::Loesungen << loesungen
+                                         << "Arbeitsblatt-2-Loesungen.pdf" << "Arbeitsblatt mit Lösungen";
+}
+
+void TestBlattzeilen::frageUndDateinameNachBlattUndAnsicht()
+{
+    QFETCH(Blatt, blatt);
+    QFETCH(Ansicht, ansicht);
+    QFETCH(QString, frage);
+    QFETCH(QString, datei);
+    QFETCH(QString, titel);
+    QCOMPARE(QString::fromStdString(druckfrage(ansicht)), frage);
+    QCOMPARE(QString::fromStdString(pdfName(blatt, ansicht)), datei);
+    QCOMPARE(QString::fromStdString(druckblatt(blatt, Blattzahlen{}, ansicht).title), titel);
+}
+
+// A sheet that waits in a stopped queue comes out later; saving it too would make two.
+void TestBlattzeilen::pdfStattDruckNurWoDasBlattNirgendsWartet_data()
+{
+    QTest::addColumn<PrintResult>("ergebnis");
+    QTest::addColumn<bool>("anbieten");
+    QTest::newRow("gedruckt") << PrintResult::Printed << false;
+    QTest::newRow("Drucker angehalten") << PrintResult::PrinterStopped << false;
+    QTest::newRow("kein Drucker") << PrintResult::NoPrinter << true;
+    QTest::newRow("keine Antwort") << PrintResult::NoAnswer << true;
+    QTest::newRow("nimmt keine Aufträge an") << PrintResult::NotAccepting << true;
+    QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << true;
+    QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << true;
+}
+
+void TestBlattzeilen::pdfStattDruckNurWoDasBlattNirgendsWartet()
+{
+    QFETCH(PrintResult, ergebnis);
+    QFETCH(bool, anbieten);
+    QCOMPARE(pdfStattDruck(ergebnis), anbieten);
+    // Where it is offered, the child was told the sheet was not printed.
+    if (anbieten)
+        QVERIFY(druckmeldung(ergebnis)->starts_with("Das Arbeitsblatt wurde nicht gedruckt."));
 }
 
 QTEST_APPLESS_MAIN(TestBlattzeilen)
