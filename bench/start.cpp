@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-// Start-up harness: creates the application and shows the main window ("form1"), an
-// empty window of the same client size ("leer") or that window with one line of text
-// ("text"), and at its first paint writes the peak resident memory in KiB to standard
-// output and ends.
+// Start-up harness: starts the program as `uhr` does and shows its main window ("form1"),
+// or shows an empty window of the same client size ("leer") or that window with one line
+// of text ("text"), and at its first paint writes the peak resident memory in KiB to
+// standard output and ends.
 //
 // "reihe N" runs the three by turns N times, each from its spawn to that report, and
 // writes the medians ("form1_ms 51.2" and so on, one a line) and how many starts failed.
 // Run it on a real X server
 // with a session bus, as a desktop starts the program.
 
-#include "core/anwendung.h"
-#include "core/form1.h"
-#include "core/modul1.h"
-#include "ui/light_look.h"
-#include "ui/message_boxes.h"
-#include "ui/printer.h"
-#include "ui/random_source.h"
+#include "core/programmstart.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -160,28 +154,23 @@ int main(int argc, char *argv[])
         return reihe(argv[0], std::max(1, std::atoi(argv[2])));
     const bool leer = argc > 1 && std::strcmp(argv[1], "leer") == 0;
     const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
+    ErsteZeichnung erste;
+    if (!leer && !text) {
+        // The program sees no argument of the harness.
+        int nurName = 1;
+        return uhrStarten(nurName, argv,
+                          [&erste](QWidget &hauptfenster) { hauptfenster.installEventFilter(&erste); });
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("uhr"));
     QApplication::setQuitOnLastWindowClosed(false);
-    ErsteZeichnung erste;
-
-    if (leer || text) {
-        QWidget fenster;
-        fenster.setFixedSize(px(6510), px(6030));
-        // The first text of any window makes Qt read the system's font list.
-        if (text)
-            (new QLabel(QStringLiteral("Uhr"), &fenster))->move(20, 20);
-        fenster.installEventFilter(&erste);
-        fenster.show();
-        return app.exec();
-    }
-    applyLightLook();
-    Modul1 modul1;
-    SystemRandom zufall;
-    QtMessageBoxes meldungen;
-    SystemPrinter drucker;
-    Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
-    anwendung.form1().installEventFilter(&erste);
-    anwendung.form1().show();
+    QWidget fenster;
+    fenster.setFixedSize(px(6510), px(6030));
+    // The first text of any window makes Qt read the system's font list.
+    if (text)
+        (new QLabel(QStringLiteral("Uhr"), &fenster))->move(20, 20);
+    fenster.installEventFilter(&erste);
+    fenster.show();
     return app.exec();
 }

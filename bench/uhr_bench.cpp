@@ -11,9 +11,9 @@
 #include "core/form1.h"
 #include "core/modul1.h"
 #include "ui/beschreibung.h"
+#include "ui/cups_druck.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/printer.h"
 #include "ui/random_source.h"
 #include "ui/units.h"
 
@@ -66,7 +66,7 @@ struct GrosseUhr {
 };
 
 // One plus-minute step against a whole face, interleaved, each with its repaint.
-void zeichnen(benchmark::State &state, Uhr &uhr, Modul1 &m)
+void zeichnen(benchmark::State &state, Uhr &uhr)
 {
     uhr.zifferblattzeichnen();
     QCoreApplication::sendPostedEvents();
@@ -76,7 +76,7 @@ void zeichnen(benchmark::State &state, Uhr &uhr, Modul1 &m)
     long k = 0;
     for (auto _ : state) {
         const auto a = Uhrzeit::now();
-        zeigerschritt(uhr, m, Zeigerschritt::MinutePlus);
+        zeigerschritt(uhr, Zeigerschritt::MinutePlus);
         QCoreApplication::sendPostedEvents();
         schritte += sekunden(Uhrzeit::now() - a);
         ++n;
@@ -101,14 +101,14 @@ void BM_ZeigerschrittHauptuhr(benchmark::State &state)
     p.app.form1().show();
     QCoreApplication::sendPostedEvents();
     // The main window's step also fills its read-out.
-    zeichnen(state, p.app.form1().uhr(), p.m);
+    zeichnen(state, p.app.form1().uhr());
 }
 BENCHMARK(BM_ZeigerschrittHauptuhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_ZeigerschrittGrosseUhr(benchmark::State &state)
 {
     GrosseUhr g;
-    zeichnen(state, g.uhr, g.m);
+    zeichnen(state, g.uhr);
 }
 BENCHMARK(BM_ZeigerschrittGrosseUhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

@@ -3,19 +3,24 @@
 #include "clock/zeigerknoepfe.h"
 
 #include "clock/zeigerschritt.h"
+#include "ui/fonts.h"
+#include "ui/screen_window.h"
 
 #include <QPushButton>
 
-void zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr, Modul1 &m, QPushButton *stundePlus,
-                            QPushButton *stundeMinus, QPushButton *minutePlus,
-                            QPushButton *minuteMinus)
+QPushButton *Zeigerknoepfe::zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top,
+                                        const char *name)
+{
+    return fenster.addButton(text, left, top, 615, 255, msSansSerif(8.25, false), name);
+}
+
+void Zeigerknoepfe::zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr)
 {
     const auto verbinden = [&](QPushButton *knopf, Zeigerschritt s) {
-        QObject::connect(knopf, &QPushButton::clicked, &fenster,
-                         [&uhr, &m, s] { zeigerschritt(uhr, m, s); });
+        QObject::connect(knopf, &QPushButton::clicked, &fenster, [&uhr, s] { zeigerschritt(uhr, s); });
     };
-    verbinden(stundePlus, Zeigerschritt::StundePlus);
-    verbinden(stundeMinus, Zeigerschritt::StundeMinus);
-    verbinden(minutePlus, Zeigerschritt::MinutePlus);
-    verbinden(minuteMinus, Zeigerschritt::MinuteMinus);
+    verbinden(Befehl3, Zeigerschritt::StundePlus);
+    verbinden(Befehl2, Zeigerschritt::StundeMinus);
+    verbinden(Befehl5, Zeigerschritt::MinutePlus);
+    verbinden(Befehl4, Zeigerschritt::MinuteMinus);
 }

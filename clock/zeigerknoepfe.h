@@ -4,11 +4,21 @@
 
 class QPushButton;
 class QWidget;
+class ScreenWindow;
 class Uhr;
-struct Modul1;
 
-// Wires the "plus"/"minus" buttons under "Stunden" and "Minuten" of a clock screen:
-// one click, one step of `uhr` (zeigerschritt).
-void zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr, Modul1 &m, QPushButton *stundePlus,
-                            QPushButton *stundeMinus, QPushButton *minutePlus,
-                            QPushButton *minuteMinus);
+// The "plus"/"minus" buttons under "Stunden" and "Minuten" of a clock screen: the same
+// names, size and font on the main window and on "Uhr stellen", one click one step.
+struct Zeigerknoepfe {
+    QPushButton *Befehl2 = nullptr;  // "minus" under "Stunden"
+    QPushButton *Befehl3 = nullptr;  // "plus" under "Stunden"
+    QPushButton *Befehl4 = nullptr;  // "minus" under "Minuten"
+    QPushButton *Befehl5 = nullptr;  // "plus" under "Minuten"
+
+protected:
+    // One of them, "plus" or "minus", at left, top in twips, with its name.
+    static QPushButton *zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top,
+                                    const char *name);
+    // Once all four exist: each click one step of `uhr` (zeigerschritt).
+    void zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr);
+};

@@ -6,42 +6,31 @@
 #include "core/modul1.h"
 #include "core/zeigerkorrektur.h"
 
-void zeigerschritt(Uhr &uhr, Modul1 &m, Zeigerschritt schritt)
+void zeigerschritt(Uhr &uhr, Zeigerschritt schritt)
 {
-    uhr.minzeigerloeschen();
-    uhr.stdzeigerloeschen();
-    switch (schritt) {
-    case Zeigerschritt::StundePlus:
-        m.stunde = m.stunde - 1;
-        stundekorrigieren(m);
-        break;
-    case Zeigerschritt::StundeMinus:
-        m.stunde = m.stunde + 1;
-        stundekorrigieren(m);
-        break;
-    case Zeigerschritt::MinutePlus:
-        m.minute = m.minute - 1;
-        minutekorrigieren(m);
-        break;
-    case Zeigerschritt::MinuteMinus:
-        m.minute = m.minute + 1;
-        minutekorrigieren(m);
-        break;
-    }
-    uhr.minzeigerzeichnen();
-    uhr.stdzeigerzeichnen();
+    // "plus" turns the clock forward, which lowers the internal value.
+    const bool plus = schritt == Zeigerschritt::StundePlus || schritt == Zeigerschritt::MinutePlus;
+    const bool stunden = schritt == Zeigerschritt::StundePlus || schritt == Zeigerschritt::StundeMinus;
+    const int um = plus ? -1 : 1;
+    uhr.zeigerBewegen([stunden, um](Modul1 &m) {
+        if (stunden) {
+            m.stunde += um;
+            stundekorrigieren(m);
+        } else {
+            m.minute += um;
+            minutekorrigieren(m);
+        }
+    });
 }
 
-void autolaufschritt(Uhr &uhr, Modul1 &m)
+void autolaufschritt(Uhr &uhr)
 {
-    uhr.minzeigerloeschen();
-    uhr.stdzeigerloeschen();
-    if (m.zeigerwahl == "h")
-        m.stunde = m.stunde - 1;
-    if (m.zeigerwahl == "m")
-        m.minute = m.minute - 1;
-    minutekorrigieren(m);
-    stundekorrigieren(m);
-    uhr.minzeigerzeichnen();
-    uhr.stdzeigerzeichnen();
+    uhr.zeigerBewegen([](Modul1 &m) {
+        if (m.zeigerwahl == "h")
+            m.stunde = m.stunde - 1;
+        if (m.zeigerwahl == "m")
+            m.minute = m.minute - 1;
+        minutekorrigieren(m);
+        stundekorrigieren(m);
+    });
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 class Uhr;
-struct Modul1;
 
 // One click on a plus/minus button under "Stunden" or "Minuten". "plus" turns the
 // clock forward, which lowers the internal value.
@@ -11,8 +10,8 @@ enum class Zeigerschritt { StundePlus, StundeMinus, MinutePlus, MinuteMinus };
 
 // Erase both hands, change and wrap, draw both hands. The minute buttons wrap only
 // the minute; its carry into stunde is left to the next hour step.
-void zeigerschritt(Uhr &uhr, Modul1 &m, Zeigerschritt schritt);
+void zeigerschritt(Uhr &uhr, Zeigerschritt schritt);
 
 // One tick of the main window's auto-run: one hour or one minute forward, as
 // zeigerwahl says, with both wraps.
-void autolaufschritt(Uhr &uhr, Modul1 &m);
+void autolaufschritt(Uhr &uhr);

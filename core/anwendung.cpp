@@ -10,13 +10,10 @@
 #include "exercises/form6.h"
 #include "exercises/form8.h"
 #include "memory/memo.h"
-#include "worksheets/form7.h"
-#include "core/modul1.h"
-#include "core/modus.h"
 #include "ui/random_source.h"
+#include "worksheets/form7.h"
 
 #include <QFontDatabase>
-#include <QPushButton>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
                      Printer &drucker, std::function<void()> beenden)
@@ -96,21 +93,24 @@ void Anwendung::beenden()
         m_beenden();
 }
 
-void Anwendung::menueVerbinden(Form1 &f)
+void Anwendung::oeffnen(Aktivitaet aktivitaet)
 {
-    const auto menue = [this, &f](QPushButton *button, auto oeffnen) {
-        QObject::connect(button, &QPushButton::clicked, &f, [this, oeffnen] {
-            alleverbergen();
-            oeffnen();
-        });
-    };
-    menue(f.Befehl11, [this] { form3().vomHauptfenster(); });     // "Uhr lesen"
-    menue(f.Befehl10, [this] { form8().vomHauptfenster(); });     // "Uhr stellen"
-    menue(f.Befehl13, [this] { form5().vomHauptfenster(); });     // "Zeitpunkte"
-    menue(f.Befehl14, [this] { form6().vomHauptfenster(); });     // "Zeitspannen"
-    menue(f.Befehl12, [this] { form4().vomHauptfenster(); });     // "Zeitgrößen"
-    menue(f.Befehl16, [this] { memospiel().vomHauptfenster(); }); // "Uhrmemory"
-    menue(f.Befehl15, [this] { form7().vomHauptfenster(); });     // "B l a t t"
+    alleverbergen();
+    bildschirm(aktivitaet).vomHauptfenster();
+}
+
+Bildschirm &Anwendung::bildschirm(Aktivitaet aktivitaet)
+{
+    switch (aktivitaet) {
+    case Aktivitaet::UhrLesen: return form3();
+    case Aktivitaet::UhrStellen: return form8();
+    case Aktivitaet::Zeitpunkte: return form5();
+    case Aktivitaet::Zeitspannen: return form6();
+    case Aktivitaet::Zeitgroessen: return form4();
+    case Aktivitaet::Uhrmemory: return memospiel();
+    case Aktivitaet::Blatt: break;
+    }
+    return form7();
 }
 
 QWidget *Anwendung::sichtbaresFenster() const

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "core/hauptmenue.h"
 #include "core/kontext.h"
 #include "core/navigation.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+class Bildschirm;
 class Form1;
 class Form3;
 class Form4;
@@ -23,8 +25,9 @@ class MessageBoxes;
 class Printer;
 
 // Owns the program's windows. Each is created on first use and afterwards only
-// shown and hidden; all live for the whole run.
-class Anwendung : public Navigation {
+// shown and hidden; all live for the whole run. The main window's menu and every
+// screen's way back lead here.
+class Anwendung : public Navigation, public Hauptmenue {
 public:
     // `beenden` ends the program (tests replace it).
     Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Printer &drucker,
@@ -39,15 +42,13 @@ public:
     Form7 &form7();
     Form8 &form8();
     memo &memospiel();
-
-    // The menu column of the main window: each button hides everything, re-seeds
-    // and opens its screen.
-    void menueVerbinden(Form1 &form1);
+    // The screen of `aktivitaet`.
+    Bildschirm &bildschirm(Aktivitaet aktivitaet);
 
     // Hide the main window and every screen but the memory game; re-seed.
     void alleverbergen();
-    // "Ja" to the exit question.
-    void beenden();
+    void oeffnen(Aktivitaet aktivitaet) override;
+    void beenden() override;
 
     // The one window the child sees now, or none.
     QWidget *sichtbaresFenster() const;

@@ -316,12 +316,10 @@ void erneuteStartsZeigen(Einzelinstanz &instanz, Anwendung &anwendung, MessageBo
                          }
                          if (gleicherZoom(zoom, eigenerZoom))
                              return;
-                         MessageBox box;
-                         box.title = "U h r";
-                         box.text = std::string("Uhr läuft schon.") + zeilenumbruch
-                             + "Eine andere Größe gilt erst, wenn Uhr mit „E n d e“ beendet und neu gestartet wird.";
-                         box.icon = MessageBox::Icon::Information;
-                         meldungen.show(box);
+                         meldungen.show(MessageBox::info(
+                             "U h r", std::string("Uhr läuft schon.") + zeilenumbruch
+                                          + "Eine andere Größe gilt erst, wenn Uhr mit „E n d e“ beendet und neu "
+                                            "gestartet wird."));
                      },
                      // The box waits for the child: not inside the socket's own notification.
                      Qt::QueuedConnection);

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/form1.h"
 
-#include "clock/zeigerknoepfe.h"
 #include "clock/zeigerschritt.h"
-#include "core/anwendung.h"
 #include "core/fensterplatz.h"
+#include "core/hauptmenue.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
@@ -21,11 +20,11 @@
 
 using namespace farbe;
 
-Form1::Form1(Kontext k, Anwendung &anwendung)
+Form1::Form1(Kontext k, Hauptmenue &menue)
     : ScreenWindow("U h r", 6510, 6030, hellcyan)
-    , Bild1(new PictureArea(this, 240, 240, 4455, 4455))
+    , Bild1(new PictureArea(this, 240, 240, 4455, 4455, "Bild1"))
     , m_k(k)
-    , m_anwendung(anwendung)
+    , m_menue(menue)
     , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
 {
     // A screen reader has no text of its own to name the picture by.
@@ -38,49 +37,60 @@ Form1::Form1(Kontext k, Anwendung &anwendung)
     const QFont menu = msSansSerif(8.25);
     const QFont gross = msSansSerif(12);
     const QFont klein = msSansSerif(8.25, false);
-    Befehl1 = addButton("E n d e", 5040, 240, 1215, 495, gross);
-    Befehl11 = addButton("Uhr lesen", 5040, 960, 1215, 495, menu);
-    Befehl10 = addButton("Uhr stellen", 5040, 1680, 1215, 495, menu);
-    Befehl13 = addButton("Zeitpunkte", 5040, 2400, 1215, 495, menu);
-    Befehl14 = addButton("Zeitspannen", 5040, 3120, 1215, 495, menu);
-    Befehl12 = addButton("Zeitgrößen", 5040, 3840, 1215, 495, menu);
-    Befehl16 = addButton("Uhrmemory", 5040, 4560, 1215, 495, menu);
-    Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross);
+    Befehl1 = addButton("E n d e", 5040, 240, 1215, 495, gross, "Befehl1");
+    Befehl11 = addButton("Uhr lesen", 5040, 960, 1215, 495, menu, "Befehl11");
+    Befehl10 = addButton("Uhr stellen", 5040, 1680, 1215, 495, menu, "Befehl10");
+    Befehl13 = addButton("Zeitpunkte", 5040, 2400, 1215, 495, menu, "Befehl13");
+    Befehl14 = addButton("Zeitspannen", 5040, 3120, 1215, 495, menu, "Befehl14");
+    Befehl12 = addButton("Zeitgrößen", 5040, 3840, 1215, 495, menu, "Befehl12");
+    Befehl16 = addButton("Uhrmemory", 5040, 4560, 1215, 495, menu, "Befehl16");
+    Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross, "Befehl15");
 
-    const Label::Style zeilenkopf{msSansSerif(9.75), systemWindowText, hellgrau, Label::Align::Centre, true};
-    new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf);  // Bezeichnung9
-    Befehl6 = addButton("ein", 240, 5280, 495, 255, klein);
-    Befehl7 = addButton("aus", 240, 5520, 495, 255, klein);
-    Befehl3 = addButton("plus", 720, 5280, 615, 255, klein);
-    Befehl2 = addButton("minus", 720, 5520, 615, 255, klein);
+    const Label::Style zeilenkopf{
+        .font = msSansSerif(9.75), .background = hellgrau, .align = Label::Align::Centre, .border = true};
+    new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf, "Bezeichnung9");
+    Befehl6 = addButton("ein", 240, 5280, 495, 255, klein, "Befehl6");
+    Befehl7 = addButton("aus", 240, 5520, 495, 255, klein, "Befehl7");
+    Befehl3 = zeigerknopf(*this, "plus", 720, 5280, "Befehl3");
+    Befehl2 = zeigerknopf(*this, "minus", 720, 5520, "Befehl2");
 
-    const Label::Style stunde{msSansSerif(12), systemWindowText, weiss, Label::Align::Right, false};
-    const Label::Style punkt{msSansSerif(13.5), dunkelrot, weiss, Label::Align::Centre, false};
-    const Label::Style minute{msSansSerif(12), dunkelblau, weiss, Label::Align::Left, false};
-    Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde);
-    new Label(this, ".", 1920, 5040, 135, 375, punkt);  // Bezeichnung5
-    Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute);
-    Bezeichnung3 = new Label(this, "", 2520, 5040, 375, 375, stunde);
-    new Label(this, ".", 2880, 5040, 135, 375, punkt);  // Bezeichnung6
-    Bezeichnung4 = new Label(this, "", 3000, 5040, 375, 375, minute);
+    const Label::Style stunde{.font = msSansSerif(12), .background = weiss, .align = Label::Align::Right};
+    const Label::Style punkt{
+        .font = msSansSerif(13.5), .textColour = dunkelrot, .background = weiss, .align = Label::Align::Centre};
+    const Label::Style minute{.font = msSansSerif(12), .textColour = dunkelblau, .background = weiss};
+    Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde, "Bezeichnung1");
+    new Label(this, ".", 1920, 5040, 135, 375, punkt, "Bezeichnung5");
+    Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute, "Bezeichnung2");
+    Bezeichnung3 = new Label(this, "", 2520, 5040, 375, 375, stunde, "Bezeichnung3");
+    new Label(this, ".", 2880, 5040, 135, 375, punkt, "Bezeichnung6");
+    Bezeichnung4 = new Label(this, "", 3000, 5040, 375, 375, minute, "Bezeichnung4");
 
-    new Label(this, "Minuten", 3600, 5040, 1095, 255, zeilenkopf);  // Bezeichnung10
-    Befehl8 = addButton("ein", 3600, 5280, 495, 255, klein);
-    Befehl9 = addButton("aus", 3600, 5520, 495, 255, klein);
-    Befehl5 = addButton("plus", 4080, 5280, 615, 255, klein);
-    Befehl4 = addButton("minus", 4080, 5520, 615, 255, klein);
+    new Label(this, "Minuten", 3600, 5040, 1095, 255, zeilenkopf, "Bezeichnung10");
+    Befehl8 = addButton("ein", 3600, 5280, 495, 255, klein, "Befehl8");
+    Befehl9 = addButton("aus", 3600, 5520, 495, 255, klein, "Befehl9");
+    Befehl5 = zeigerknopf(*this, "plus", 4080, 5280, "Befehl5");
+    Befehl4 = zeigerknopf(*this, "minus", 4080, 5520, "Befehl4");
 
     Zeit1.setInterval(100);
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
-    zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
+    zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'h'; autolauf(true); });
     connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'm'; autolauf(true); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);
 
-    m_anwendung.menueVerbinden(*this);
+    const auto menuepunkt = [this](QPushButton *knopf, Aktivitaet aktivitaet) {
+        connect(knopf, &QPushButton::clicked, this, [this, aktivitaet] { m_menue.oeffnen(aktivitaet); });
+    };
+    menuepunkt(Befehl11, Aktivitaet::UhrLesen);
+    menuepunkt(Befehl10, Aktivitaet::UhrStellen);
+    menuepunkt(Befehl13, Aktivitaet::Zeitpunkte);
+    menuepunkt(Befehl14, Aktivitaet::Zeitspannen);
+    menuepunkt(Befehl12, Aktivitaet::Zeitgroessen);
+    menuepunkt(Befehl16, Aktivitaet::Uhrmemory);
+    menuepunkt(Befehl15, Aktivitaet::Blatt);
 }
 
 void Form1::activated()
@@ -142,7 +152,7 @@ void Form1::Zeit1_Timer()
 {
     if (!m_autolauf || !isVisible() || m_frageOffen)
         return;
-    autolaufschritt(m_uhr, m_k.m);
+    autolaufschritt(m_uhr);
 }
 
 void Form1::showEvent(QShowEvent *event)
@@ -163,14 +173,14 @@ void Form1::Befehl1_Click()
     const std::string text = std::string("Dieses Programm jetzt beenden?") + zeilenumbruch + zeilenumbruch
                              + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
                              + "Viel Spaß beim Üben!";
-    const MessageBox frage{"V E K - U h r", text, MessageBox::Buttons::YesNo, MessageBox::Icon::Stop,
-                           MessageBox::Answer::No};
+    const MessageBox frage
+        = MessageBox::question("V E K - U h r", text, MessageBox::Icon::Stop, MessageBox::Answer::No);
     // Qt goes on delivering timer ticks while a box is open; no handler may run then.
     m_frageOffen = true;
     const MessageBox::Answer antwort = m_k.meldungen.show(frage);
     m_frageOffen = false;
     if (antwort == MessageBox::Answer::Yes)
-        m_anwendung.beenden();
+        m_menue.beenden();
 }
 
 void Form1::closeRequested()

@@ -3,23 +3,23 @@
 #pragma once
 
 #include "clock/uhr.h"
+#include "clock/zeigerknoepfe.h"
 #include "core/kontext.h"
 #include "ui/screen_window.h"
 
 #include <QTimer>
-#include <functional>
 
-class Anwendung;
+class Hauptmenue;
 class Label;
 class PictureArea;
 class QPushButton;
 
 // The main window "U h r": the large clock with its read-outs, the plus/minus and
-// auto-run rows, and the menu column that opens the activities.
-class Form1 : public ScreenWindow {
+// auto-run rows, and the menu column that opens the activities through `Hauptmenue`.
+class Form1 : public ScreenWindow, public Zeigerknoepfe {
     Q_OBJECT
 public:
-    Form1(Kontext k, Anwendung &anwendung);
+    Form1(Kontext k, Hauptmenue &menue);
 
     // One tick of the auto-run Zeit1.
     void Zeit1_Timer();
@@ -27,27 +27,25 @@ public:
     bool autolaufEin() const { return m_autolauf; }
     bool zeit1Laeuft() const { return Zeit1.isActive(); }
 
-    PictureArea *Bild1;
+    PictureArea *Bild1;    // the main clock
+    QPushButton *Befehl1;  // "E n d e"
+    QPushButton *Befehl11; // "Uhr lesen"
+    QPushButton *Befehl10; // "Uhr stellen"
+    QPushButton *Befehl13; // "Zeitpunkte"
+    QPushButton *Befehl14; // "Zeitspannen"
+    QPushButton *Befehl12; // "Zeitgrößen"
+    QPushButton *Befehl16; // "Uhrmemory"
+    QPushButton *Befehl15; // "B l a t t"
+    QPushButton *Befehl6;  // "ein" under "Stunden"
+    QPushButton *Befehl7;  // "aus" under "Stunden"
+    // Befehl3 "plus" and Befehl2 "minus" under "Stunden": Zeigerknoepfe
     Label *Bezeichnung1;   // first read-out, hour
     Label *Bezeichnung2;   // first read-out, minute
     Label *Bezeichnung3;   // second read-out, hour + 12
     Label *Bezeichnung4;   // second read-out, minute
-    QPushButton *Befehl1;  // "E n d e"
-    QPushButton *Befehl2;  // "minus" under "Stunden"
-    QPushButton *Befehl3;  // "plus" under "Stunden"
-    QPushButton *Befehl4;  // "minus" under "Minuten"
-    QPushButton *Befehl5;  // "plus" under "Minuten"
-    QPushButton *Befehl6;  // "ein" under "Stunden"
-    QPushButton *Befehl7;  // "aus" under "Stunden"
     QPushButton *Befehl8;  // "ein" under "Minuten"
     QPushButton *Befehl9;  // "aus" under "Minuten"
-    QPushButton *Befehl10; // "Uhr stellen"
-    QPushButton *Befehl11; // "Uhr lesen"
-    QPushButton *Befehl12; // "Zeitgrößen"
-    QPushButton *Befehl13; // "Zeitpunkte"
-    QPushButton *Befehl14; // "Zeitspannen"
-    QPushButton *Befehl15; // "B l a t t"
-    QPushButton *Befehl16; // "Uhrmemory"
+    // Befehl5 "plus" and Befehl4 "minus" under "Minuten": Zeigerknoepfe
 
     Uhr &uhr() { return m_uhr; }
 
@@ -65,7 +63,7 @@ private:
     void ausleseAnzeigen();
 
     Kontext m_k;
-    Anwendung &m_anwendung;
+    Hauptmenue &m_menue;
     Uhr m_uhr;
     QTimer Zeit1;  // auto-run, 100 ms
     bool m_autolauf = false;

@@ -9,36 +9,16 @@
 // and procedure works on the same instance, above all on the same stunde/minute.
 struct Modul1 {
     // Clock in use: hand positions in the internal form (runs opposite to the shown time).
-    int stunde = 0;
-    int minute = 0;
+    int stunde = 0, minute = 0;
 
     // Which activity, task kind or level is active (see modus.h).
     int modus = 0;
 
-    // Geometry of the clock face drawn last, in twips.
-    float cx = 0;
-    float cy = 0;
-    float radius = 0;
-    float randradius = 0;
-    double pi = 0;
-    double bogen = 0;
-    int winkel = 0;
-    float minzeiger = 0;
-    float stdzeiger = 0;
-
-    // Time shown by the hands (0-11, twelve o'clock = 0) and minute 0-59.
-    int zeigerstd = 0;
-    int zeigermin = 0;
-
-    // Entered or target time.
-    int zahlstd = 0;
-    int zahlmin = 0;
-
-    // Current task and its solution.
-    int aufgstd = 0;
-    int aufgmin = 0;
-    int lsgstd = 0;
-    int lsgmin = 0;
+    // Hours and minutes, each pair together:
+    int zeigerstd = 0, zeigermin = 0;  // shown by the hands (0-11, twelve o'clock = 0; 0-59)
+    int zahlstd = 0, zahlmin = 0;      // entered or target time
+    int aufgstd = 0, aufgmin = 0;      // the current task
+    int lsgstd = 0, lsgmin = 0;        // its solution
 
     // Form5: 1 plus, 2 minus.
     int rechenart = 0;

@@ -2,7 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include <functional>
+
 class QCoreApplication;
+class QWidget;
+
+// The program as `uhr` runs it, from the command line to the end of its event loop: the
+// zoom, the application, one running program per user and display, Qt's German texts, the
+// light look, the icon, the services and the main window. `vorDemZeigen`, where given, gets
+// the main window just before its first show (the start-up benchmark watches its first paint
+// there). The exit status.
+int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vorDemZeigen = {});
 
 // Before the application exists: every window `zoom` times larger or smaller, layouts,
 // fonts and clocks together. 1 leaves the scale as the desktop sets it.

@@ -7,8 +7,7 @@
 namespace {
 void meldung(MessageBoxes &meldungen, const char *text)
 {
-    meldungen.show({"V E K - U H R", text, MessageBox::Buttons::Ok, MessageBox::Icon::Information,
-                    MessageBox::Answer::Ok});
+    meldungen.show(MessageBox::info("V E K - U H R", text));
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/navigation.h"
 #include "core/zahltext.h"
 #include "exercises/antwortmeldung.h"
 #include "exercises/uhrlesen.h"
@@ -19,58 +18,54 @@
 
 using namespace farbe;
 
-void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall)
+void zufallszeiger(Uhr &uhr, RandomSource &zufall)
 {
-    // Erasing recomputes the old angles, so it comes before the new values.
-    uhr.stdzeigerloeschen();
-    uhr.minzeigerloeschen();
-    const Zeit neu = zufallszeit(zufall);
-    m.stunde = neu.stunden;
-    m.minute = neu.minuten;
-    uhr.stdzeigerzeichnen();
-    uhr.minzeigerzeichnen();
+    uhr.zeigerBewegen(
+        [&zufall](Modul1 &m) {
+            const Zeit neu = zufallszeit(zufall);
+            m.stunde = neu.stunden;
+            m.minute = neu.minuten;
+        },
+        Zeigerfolge::StundeZuerst);
 }
 
 Form3::Form3(Kontext k)
-    : ScreenWindow("Uhr ablesen", 6510, clientHoehe, hellcyan)
-    , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
-    , m_k(k)
+    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, hellcyan)
+    , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(k.m, *Bild1)
 {
     const QFont schrift = msSansSerif(9.75);
     setFont(schrift);
-    // Bezeichnung9
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'Eingabe'", 240, 120, 6015, 375,
-              {schrift, navy, std::nullopt, Label::Align::Centre, false});
+              {.font = schrift, .textColour = navy, .align = Label::Align::Centre}, "Bezeichnung9");
 
-    const Label::Style ziffer{msSansSerif(18), systemWindowText, std::nullopt, Label::Align::Centre, false};
-    const Label::Style punkt{msSansSerif(24), systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style ziffer{.font = msSansSerif(18), .align = Label::Align::Centre};
+    const Label::Style punkt{.font = msSansSerif(24), .align = Label::Align::Centre};
     Label::Style zifferSchwarz = ziffer;
     zifferSchwarz.textColour = schwarz;
-    Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer);
-    new Label(this, ".", 2040, 6720, 255, 495, punkt);  // Bezeichnung5
-    Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer);
-    // Bezeichnung10
+    Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer, "Bezeichnung1");
+    new Label(this, ".", 2040, 6720, 255, 495, punkt, "Bezeichnung5");
+    Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer, "Bezeichnung3");
     new Label(this, "oder", 3000, 6840, 495, 255,
-              {schrift, systemWindowText, hellcyan, Label::Align::Centre, false});
-    Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer);
-    new Label(this, ".", 4200, 6720, 255, 495, punkt);  // Bezeichnung6
-    Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz);
+              {.font = schrift, .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung10");
+    Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer, "Bezeichnung2");
+    new Label(this, ".", 4200, 6720, 255, 495, punkt, "Bezeichnung6");
+    Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz, "Bezeichnung4");
 
-    const Label::Style einheit{schrift, systemWindowText, std::nullopt, Label::Align::Centre, false};
-    new Label(this, "h", 840, 7440, 495, 255, einheit);  // Bezeichnung7
-    HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255);
-    HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255);
+    const Label::Style einheit{.font = schrift, .align = Label::Align::Centre};
+    new Label(this, "h", 840, 7440, 495, 255, einheit, "Bezeichnung7");
+    HBildlauf1 = new HScrollBar(this, 11, 1320, 7440, 1695, 255, "HBildlauf1");
+    HBildlauf2 = new HScrollBar(this, 59, 3480, 7440, 1695, 255, "HBildlauf2");
     // Neither the sliders nor the picture have a text a screen reader could name them by.
     HBildlauf1->setAccessibleName(QStringLiteral("Stunden"));
     HBildlauf2->setAccessibleName(QStringLiteral("Minuten"));
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
-    new Label(this, "min", 5160, 7440, 735, 255, einheit);  // Bezeichnung8
+    new Label(this, "min", 5160, 7440, 735, 255, einheit, "Bezeichnung8");
 
     addLine(0, 7920, 6480, 7920);  // Linie1, above the buttons
-    Befehl1 = addButton("Abbruch", 1320, 8160, 1215, 375, schrift);
-    Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift);
-    Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift);
+    Befehl1 = rueckknopf("Abbruch", 1320, 8160, 1215, 375, schrift, "Befehl1");
+    Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift, "Befehl3");
+    Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift, "Befehl2");
 
     // The digit row follows the thumb while it is dragged, not only on release.
     connect(HBildlauf1, &HScrollBar::valueChanged, this, &Form3::HBildlauf1_Change);
@@ -82,7 +77,6 @@ Form3::Form3(Kontext k)
     setTabOrder(Befehl3, HBildlauf1);
     setTabOrder(HBildlauf1, HBildlauf2);
     setTabOrder(HBildlauf2, Befehl2);
-    connect(Befehl1, &QPushButton::clicked, this, &Form3::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Form3::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form3::Befehl3_Click);
 }
@@ -93,16 +87,15 @@ void Form3::vomHauptfenster()
     show();
 }
 
-void Form3::activated()
+void Form3::geoeffnet()
 {
-    m_k.navigation.aufHauptfensterplatz(*this);
     m_uhr.zifferblattzeichnen();
     zufallsuhr();
 }
 
 void Form3::zufallsuhr()
 {
-    zufallszeiger(m_uhr, m_k.m, m_k.zufall);
+    zufallszeiger(m_uhr, m_k.zufall);
     HBildlauf1->setValue(0);
     HBildlauf2->setValue(0);
     // A slider already at 0 reports no change, yet the entry must read 0 h 0 min
@@ -138,15 +131,4 @@ void Form3::Befehl3_Click()
 {
     m_uhr.zifferblattzeichnen();
     zufallsuhr();
-}
-
-void Form3::Befehl1_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
-}
-
-void Form3::closeRequested()
-{
-    Befehl1_Click();
 }

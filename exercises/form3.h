@@ -3,22 +3,21 @@
 #pragma once
 
 #include "clock/uhr.h"
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "core/bildschirm.h"
 
 class HScrollBar;
 class Label;
 class PictureArea;
 class QPushButton;
 class RandomSource;
-struct Modul1;
 
 // The hands of a new random clock: the old ones erased, stunde 0-23 (the afternoon hours
-// look like the morning ones) and then minute 0-59 drawn, the new ones drawn.
-void zufallszeiger(Uhr &uhr, Modul1 &m, RandomSource &zufall);
+// look like the morning ones) and then minute 0-59 drawn, the new ones drawn, the hour
+// hand first each time.
+void zufallszeiger(Uhr &uhr, RandomSource &zufall);
 
 // "Uhr ablesen": read a random clock.
-class Form3 : public ScreenWindow {
+class Form3 : public Bildschirm {
     Q_OBJECT
 public:
     explicit Form3(Kontext k);
@@ -26,11 +25,12 @@ public:
     // The client height in twips: the tallest of the program's screens.
     static constexpr int clientHoehe = 8730;
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     // A new random clock; the entry goes back to 0 h 0 min.
     void zufallsuhr();
+
+    const Uhr &uhr() const { return m_uhr; }
 
     PictureArea *Bild1;        // the clock
     Label *Bezeichnung1;       // entered hour, two digits
@@ -44,16 +44,13 @@ public:
     QPushButton *Befehl2;      // "Eingabe"
 
 protected:
-    void activated() override;
-    void closeRequested() override;
+    void geoeffnet() override;
 
 private:
     void HBildlauf1_Change(int position);
     void HBildlauf2_Change(int position);
-    void Befehl1_Click();
     void Befehl2_Click();
     void Befehl3_Click();
 
-    Kontext m_k;
     Uhr m_uhr;
 };

@@ -26,8 +26,7 @@ void reihenfolgemeldung(MessageBoxes &meldungen)
     std::string text = "  Es wurden alle Aufgaben gelöst!";
     text += zeilenumbruch;
     text += "Die Reihenfolge beginnt von vorne!";
-    meldungen.show({"VEK-Uhr:  Bruchteile", text, MessageBox::Buttons::Ok, MessageBox::Icon::None,
-                    MessageBox::Answer::Ok});
+    meldungen.show(MessageBox::plain("VEK-Uhr:  Bruchteile", text));
 }
 }  // namespace
 
@@ -38,29 +37,24 @@ Form4::Form4(Kontext k)
 {
     addRectangle(2040, 2640, 2415, 495);  // Figur1, around the answer
 
-    auswahlAnlegen(5040, groessenartname(Groessenart::Bruchteile), groessenartname(Groessenart::StdMin),
-                   groessenartname(Groessenart::Ergaenzen));
+    auswahlAnlegen<Groessenart>(5040, groessenartname, [this](Groessenart art) { artWaehlen(art); });
 
     const QFont gross = msSansSerif(13.5);
-    const Label::Style aufgabentext{gross, systemWindowText, std::nullopt, Label::Align::Centre, true};
-    const Label::Style blau{gross, dunkelblau, std::nullopt, Label::Align::Left, false};
-    const Label::Style einheit{gross, dunkelblau, std::nullopt, Label::Align::Centre, false};
-    const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
+    const Label::Style aufgabentext{.font = gross, .align = Label::Align::Centre, .border = true};
+    const Label::Style blau{.font = gross, .textColour = dunkelblau};
+    const Label::Style einheit{.font = gross, .textColour = dunkelblau, .align = Label::Align::Centre};
+    const Label::Style zahl{.font = gross, .align = Label::Align::Right};
     Bezeichnung1 = hinweisAnlegen("Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'",
-                                  1560, 240, 3375, 1095);
-    Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext);
-    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau);  // Bezeichnung7
+                                  1560, 240, 3375, 1095, "Bezeichnung1");
+    Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext, "Bezeichnung2");
+    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau, "Bezeichnung7");
     // Wrapped, the second word would drop out of sight.
     istGleich->fitFont("ist gleich");
-    Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl);
-    new Label(this, "h", 2760, 2640, 375, 375, einheit);  // Bezeichnung5
-    Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl);
-    auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit);  // Bezeichnung6
+    Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl, "Bezeichnung3");
+    new Label(this, "h", 2760, 2640, 375, 375, einheit, "Bezeichnung5");
+    Bezeichnung4 = new Label(this, "", 3000, 2640, 495, 375, zahl, "Bezeichnung4");
+    auto *min = new Label(this, "min", 3480, 2640, 615, 375, einheit, "Bezeichnung6");
     min->fitFont("min");
-
-    connect(Befehl3, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::Bruchteile); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::StdMin); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { artWaehlen(Groessenart::Ergaenzen); });
 }
 
 void Form4::vomHauptfenster()

@@ -13,8 +13,7 @@ class Form4 : public Zeitrechenfenster {
 public:
     explicit Form4(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     Label *Bezeichnung1;    // instruction
     Label *Bezeichnung2;    // the task text

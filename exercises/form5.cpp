@@ -33,32 +33,30 @@ Form5::Form5(Kontext k)
     addLine(4800, 2400, 5040, 2280, 2);  // Linie3, lower stroke of the head
 
     const QFont klein = msSansSerif(8.25);
-    Befehl6 = addButton(rechenartwort(Rechenart::minus), 120, 960, 615, 375, klein);
-    Befehl7 = addButton(rechenartwort(Rechenart::plus), 720, 960, 615, 375, klein);
-    auswahlAnlegen(5160, stufenwort(Stufe::leicht), stufenwort(Stufe::mittel), stufenwort(Stufe::schwer));
+    Befehl6 = addButton(rechenartwort(Rechenart::minus), 120, 960, 615, 375, klein, "Befehl6");
+    Befehl7 = addButton(rechenartwort(Rechenart::plus), 720, 960, 615, 375, klein, "Befehl7");
+    // A level button keeps the operation, an operation button the level.
+    auswahlAnlegen<Stufe>(5160, stufenwort, [this](Stufe stufe) { waehlen(stufe, rechenart()); });
 
     const QFont zeit = msSansSerif(13.5);
     const QFont punkt = msSansSerif(24);
-    const Label::Style spanne{zeit, systemWindowText, hellgrau, Label::Align::Centre, true};
-    const Label::Style stunde{zeit, systemWindowText, std::nullopt, Label::Align::Right, false};
-    const Label::Style trenner{punkt, systemWindowText, std::nullopt, Label::Align::Centre, false};
-    const Label::Style minute{zeit, systemWindowText, std::nullopt, Label::Align::Left, false};
+    const Label::Style spanne{
+        .font = zeit, .background = hellgrau, .align = Label::Align::Centre, .border = true};
+    const Label::Style stunde{.font = zeit, .align = Label::Align::Right};
+    const Label::Style trenner{.font = punkt, .align = Label::Align::Centre};
+    const Label::Style minute{.font = zeit};
     Bezeichnung1 = hinweisAnlegen("Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'",
-                                  1440, 240, 3615, 1095);
-    Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne);
-    Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde);
-    new Label(this, ".", 720, 1920, 255, 495, trenner);  // Bezeichnung4
-    Bezeichnung3 = new Label(this, "", 960, 2040, 375, 495, minute);
-    Bezeichnung5 = new Label(this, "", 5160, 2040, 375, 495, stunde);
-    new Label(this, ".", 5520, 1920, 255, 495, trenner);  // Bezeichnung7
-    Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute);
+                                  1440, 240, 3615, 1095, "Bezeichnung1");
+    Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne, "Bezeichnung8");
+    Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde, "Bezeichnung2");
+    new Label(this, ".", 720, 1920, 255, 495, trenner, "Bezeichnung4");
+    Bezeichnung3 = new Label(this, "", 960, 2040, 375, 495, minute, "Bezeichnung3");
+    Bezeichnung5 = new Label(this, "", 5160, 2040, 375, 495, stunde, "Bezeichnung5");
+    new Label(this, ".", 5520, 1920, 255, 495, trenner, "Bezeichnung7");
+    Bezeichnung6 = new Label(this, "", 5760, 2040, 375, 495, minute, "Bezeichnung6");
     for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
         feld->fitFont("00");
 
-    // A level button keeps the operation, an operation button the level.
-    connect(Befehl3, &QPushButton::clicked, this, [this] { waehlen(Stufe::leicht, rechenart()); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { waehlen(Stufe::mittel, rechenart()); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { waehlen(Stufe::schwer, rechenart()); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::plus); });
     connect(Befehl6, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::minus); });
 }

@@ -13,17 +13,16 @@ class Form5 : public Zeitrechenfenster {
 public:
     explicit Form5(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     QPushButton *Befehl6;  // "minus"
     QPushButton *Befehl7;  // "plus"
     Label *Bezeichnung1;   // instruction
+    Label *Bezeichnung8;   // the span
     Label *Bezeichnung2;   // left box, hour
     Label *Bezeichnung3;   // left box, minute
     Label *Bezeichnung5;   // right box, hour
     Label *Bezeichnung6;   // right box, minute
-    Label *Bezeichnung8;   // the span
 
 protected:
     void aufgabe() override;

@@ -28,22 +28,22 @@ Form6::Form6(Kontext k)
     addLine(4560, 2160, 4800, 2280, 2);  // Linie2, upper stroke of the head
     addLine(4560, 2400, 4800, 2280, 2);  // Linie3, lower stroke of the head
 
-    auswahlAnlegen(5160, stufenwort(Stufe::leicht), stufenwort(Stufe::mittel), stufenwort(Stufe::schwer));
+    auswahlAnlegen<Stufe>(5160, stufenwort, [this](Stufe stufe) { stufeWaehlen(stufe); });
 
     const QFont gross = msSansSerif(18);
-    const Label::Style zahl{gross, systemWindowText, std::nullopt, Label::Align::Right, false};
-    const Label::Style einheit{gross, systemWindowText, std::nullopt, Label::Align::Centre, false};
-    const Label::Style uhr{msSansSerif(18, false), systemWindowText, std::nullopt, Label::Align::Centre, false};
+    const Label::Style zahl{.font = gross, .align = Label::Align::Right};
+    const Label::Style einheit{.font = gross, .align = Label::Align::Centre};
+    const Label::Style uhr{.font = msSansSerif(18, false), .align = Label::Align::Centre};
     Bezeichnung3 = hinweisAnlegen("Stelle die Zeitspanne mit den Schiebern ein und klicke auf 'EINGABE'",
-                                  1440, 240, 3615, 1095);
-    Bezeichnung1 = new Label(this, "", 0, 2040, 975, 495, zahl);
-    auto *uhr1 = new Label(this, "Uhr", 960, 2040, 615, 495, uhr);  // Bezeichnung4
-    Bezeichnung6 = new Label(this, "", 2040, 1800, 615, 495, zahl);
-    new Label(this, "h", 2640, 1800, 375, 495, einheit);  // Bezeichnung7
-    Bezeichnung8 = new Label(this, "", 3000, 1800, 495, 495, zahl);
-    new Label(this, "min", 3480, 1800, 735, 495, einheit);  // Bezeichnung9
-    Bezeichnung2 = new Label(this, "", 4800, 2040, 975, 495, zahl);
-    auto *uhr2 = new Label(this, "Uhr", 5760, 2040, 615, 495, uhr);  // Bezeichnung5
+                                  1440, 240, 3615, 1095, "Bezeichnung3");
+    Bezeichnung1 = new Label(this, "", 0, 2040, 975, 495, zahl, "Bezeichnung1");
+    auto *uhr1 = new Label(this, "Uhr", 960, 2040, 615, 495, uhr, "Bezeichnung4");
+    Bezeichnung6 = new Label(this, "", 2040, 1800, 615, 495, zahl, "Bezeichnung6");
+    new Label(this, "h", 2640, 1800, 375, 495, einheit, "Bezeichnung7");
+    Bezeichnung8 = new Label(this, "", 3000, 1800, 495, 495, zahl, "Bezeichnung8");
+    new Label(this, "min", 3480, 1800, 735, 495, einheit, "Bezeichnung9");
+    Bezeichnung2 = new Label(this, "", 4800, 2040, 975, 495, zahl, "Bezeichnung2");
+    auto *uhr2 = new Label(this, "Uhr", 5760, 2040, 615, 495, uhr, "Bezeichnung5");
     // Every time and span field shows its widest text whole.
     for (Label *zeit : {Bezeichnung1, Bezeichnung2})
         zeit->fitFont("00.00");
@@ -51,10 +51,6 @@ Form6::Form6(Kontext k)
         spanne->fitFont("00");
     for (Label *einheit : {uhr1, uhr2})
         einheit->fitFont("Uhr");
-
-    connect(Befehl3, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::leicht); });
-    connect(Befehl4, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::mittel); });
-    connect(Befehl5, &QPushButton::clicked, this, [this] { stufeWaehlen(Stufe::schwer); });
 }
 
 void Form6::vomHauptfenster()

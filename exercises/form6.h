@@ -13,14 +13,13 @@ class Form6 : public Zeitrechenfenster {
 public:
     explicit Form6(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
-    Label *Bezeichnung1;   // start time
-    Label *Bezeichnung2;   // end time
     Label *Bezeichnung3;   // instruction
+    Label *Bezeichnung1;   // start time
     Label *Bezeichnung6;   // span hours as set
     Label *Bezeichnung8;   // span minutes as set
+    Label *Bezeichnung2;   // end time
 
 protected:
     void aufgabe() override;

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/form8.h"
 
-#include "clock/zeigerknoepfe.h"
+#include "clock/zeiger.h"
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/navigation.h"
 #include "exercises/antwortmeldung.h"
 #include "exercises/uhrstellen.h"
 #include "ui/colours.h"
@@ -18,40 +17,40 @@
 using namespace farbe;
 
 Form8::Form8(Kontext k)
-    : ScreenWindow("Uhr stellen", 6510, 8295, hellcyan)
-    , Bild1(new PictureArea(this, 240, 480, 6015, 6015))
-    , m_k(k)
+    : Bildschirm(k, "Uhr stellen", 6510, 8295, hellcyan)
+    , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(k.m, *Bild1)
 {
+    // Only this screen and the main window set their size when they open.
+    groesseBeimOeffnen();
     // A screen reader has no text of its own to name the picture by.
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
     addRectangle(240, 6720, 6015, 735);  // Figur5, around the row of buttons and target
 
     const QFont schrift = msSansSerif(9.75);
-    const QFont klein = msSansSerif(8.25, false);
-    // Bezeichnung13
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
-              {schrift, navy, hellcyan, Label::Align::Centre, false});
+              {.font = schrift, .textColour = navy, .background = hellcyan, .align = Label::Align::Centre},
+              "Bezeichnung13");
     // The instruction reaches one pixel into the clock: keep the clock's border on top.
     Bild1->raise();
-    const Label::Style zeilenkopf{schrift, systemWindowText, hellgrau, Label::Align::Centre, false};
-    new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf);  // Bezeichnung9
-    Bezeichnung14 = new Label(this, "", 1680, 6840, 3135, 495,
-                              {msSansSerif(18), systemWindowText, hellcyan, Label::Align::Centre, false});
-    new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf);  // Bezeichnung10
+    const Label::Style zeilenkopf{.font = schrift, .background = hellgrau, .align = Label::Align::Centre};
+    new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf, "Bezeichnung9");
+    Bezeichnung14 = new Label(
+        this, "", 1680, 6840, 3135, 495,
+        {.font = msSansSerif(18), .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung14");
+    new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf, "Bezeichnung10");
 
-    Befehl2 = addButton("minus", 360, 7080, 615, 255, klein);
-    Befehl3 = addButton("plus", 960, 7080, 615, 255, klein);
-    Befehl4 = addButton("minus", 4920, 7080, 615, 255, klein);
-    Befehl5 = addButton("plus", 5520, 7080, 615, 255, klein);
-    Befehl19 = addButton("Abbruch", 1320, 7680, 1215, 375, schrift);
-    Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift);
-    Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift);
+    Befehl2 = zeigerknopf(*this, "minus", 360, 7080, "Befehl2");
+    Befehl3 = zeigerknopf(*this, "plus", 960, 7080, "Befehl3");
+    Befehl4 = zeigerknopf(*this, "minus", 4920, 7080, "Befehl4");
+    Befehl5 = zeigerknopf(*this, "plus", 5520, 7080, "Befehl5");
+    Befehl19 = rueckknopf("Abbruch", 1320, 7680, 1215, 375, schrift, "Befehl19");
+    Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift, "Command1");
+    Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift, "Befehl20");
 
-    zeigerknoepfeVerbinden(*this, m_uhr, m_k.m, Befehl3, Befehl2, Befehl5, Befehl4);
+    zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
-    connect(Befehl19, &QPushButton::clicked, this, &Form8::Befehl19_Click);
 }
 
 void Form8::vomHauptfenster()
@@ -60,13 +59,11 @@ void Form8::vomHauptfenster()
     m_k.m.modus = modus::uhrStellen;
 }
 
-void Form8::activated()
+void Form8::geoeffnet()
 {
-    restoreClientSize();
-    m_k.navigation.aufHauptfensterplatz(*this);
     // Every visit starts at seven o'clock.
-    m_k.m.stunde = 0;
-    m_k.m.minute = 30;
+    m_k.m.stunde = siebenUhr.stunde;
+    m_k.m.minute = siebenUhr.minute;
     m_uhr.zifferblattzeichnen();
     einstellen();
 }
@@ -85,15 +82,4 @@ void Form8::Befehl20_Click()
     const Modul1 &m = m_k.m;
     if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
         einstellen();
-}
-
-void Form8::Befehl19_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
-}
-
-void Form8::closeRequested()
-{
-    Befehl19_Click();
 }

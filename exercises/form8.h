@@ -3,43 +3,38 @@
 #pragma once
 
 #include "clock/uhr.h"
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "clock/zeigerknoepfe.h"
+#include "core/bildschirm.h"
 
 class Label;
 class PictureArea;
 class QPushButton;
 
 // "Uhr stellen": set the clock to a target time.
-class Form8 : public ScreenWindow {
+class Form8 : public Bildschirm, public Zeigerknoepfe {
     Q_OBJECT
 public:
     explicit Form8(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
     // A new target time, shown in Bezeichnung14; the clock stays.
     void einstellen();
 
+    const Uhr &uhr() const { return m_uhr; }
+
     PictureArea *Bild1;     // the clock
     Label *Bezeichnung14;   // the target time
-    QPushButton *Befehl2;   // "minus" under "Stunden"
-    QPushButton *Befehl3;   // "plus" under "Stunden"
-    QPushButton *Befehl4;   // "minus" under "Minuten"
-    QPushButton *Befehl5;   // "plus" under "Minuten"
+    // Befehl2 to Befehl5 below "Stunden" and "Minuten": Zeigerknoepfe
     QPushButton *Befehl19;  // "Abbruch"
     QPushButton *Command1;  // "N e u"
     QPushButton *Befehl20;  // "Eingabe"
 
 protected:
-    void activated() override;
-    void closeRequested() override;
+    void geoeffnet() override;
 
 private:
     void Befehl20_Click();
-    void Befehl19_Click();
 
-    Kontext m_k;
     Uhr m_uhr;
 };

@@ -84,15 +84,9 @@ void bruchteilAufgabe(Zeitgroessenaufgabe &a, RandomSource &zufall)
 
 const char *groessenartname(Groessenart art)
 {
-    switch (art) {
-    case Groessenart::Bruchteile:
-        return "Bruchteile";
-    case Groessenart::StdMin:
-        return "Std + Min";
-    case Groessenart::Ergaenzen:
-        return "Ergänzen";
-    }
-    return "";
+    // In the order of the kinds.
+    constexpr const char *namen[] = {"Bruchteile", "Std + Min", "Ergänzen"};
+    return namen[static_cast<int>(art)];
 }
 
 std::string zeitgroessentitel(Groessenart art)

@@ -3,8 +3,6 @@
 #include "exercises/zeitrechenfenster.h"
 
 #include "core/modul1.h"
-#include "core/modus.h"
-#include "core/navigation.h"
 #include "exercises/antwortmeldung.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -18,21 +16,19 @@ using namespace farbe;
 
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)
-    : ScreenWindow(caption, 6510, clientHeight, hellcyan)
-    , m_k(k)
+    : Bildschirm(k, caption, 6510, clientHeight, hellcyan)
 {
     const QFont knopf = msSansSerif(9.75);
     const Platz &a = layout.abbruch;
     const Platz &e = layout.eingabe;
-    Befehl1 = addButton("Abbruch", a.left, a.top, a.width, a.height, knopf);
-    Befehl2 = addButton("Eingabe", e.left, e.top, e.width, e.height, knopf);
-    connect(Befehl1, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl1_Click);
+    Befehl1 = rueckknopf("Abbruch", a.left, a.top, a.width, a.height, knopf, "Befehl1");
+    Befehl2 = addButton("Eingabe", e.left, e.top, e.width, e.height, knopf, "Befehl2");
     connect(Befehl2, &QPushButton::clicked, this, &Zeitrechenfenster::Befehl2_Click);
 
     const Platz &s = layout.stunden;
     const Platz &m = layout.minuten;
-    HBildlauf1 = new HScrollBar(this, 23, s.left, s.top, s.width, s.height);
-    HBildlauf2 = new HScrollBar(this, 59, m.left, m.top, m.width, m.height);
+    HBildlauf1 = new HScrollBar(this, 23, s.left, s.top, s.width, s.height, "HBildlauf1");
+    HBildlauf2 = new HScrollBar(this, 59, m.left, m.top, m.width, m.height, "HBildlauf2");
     // A slider has no text a screen reader could name it by.
     HBildlauf1->setAccessibleName(QStringLiteral("Stunden"));
     HBildlauf2->setAccessibleName(QStringLiteral("Minuten"));
@@ -51,18 +47,24 @@ Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int 
     connect(HBildlauf2, &QScrollBar::sliderMoved, this, minute);
 }
 
-void Zeitrechenfenster::auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte)
+void Zeitrechenfenster::knoepfeAnlegen(int left, const std::array<const char *, 3> &texte,
+                                       std::function<void(int)> gewaehlt)
 {
     const QFont knopf = msSansSerif(9.75);
-    Befehl3 = addButton(erste, left, 240, 1215, 375, knopf);
-    Befehl4 = addButton(zweite, left, 600, 1215, 375, knopf);
-    Befehl5 = addButton(dritte, left, 960, 1215, 375, knopf);
+    Befehl3 = addButton(texte[0], left, 240, 1215, 375, knopf, "Befehl3");
+    Befehl4 = addButton(texte[1], left, 600, 1215, 375, knopf, "Befehl4");
+    Befehl5 = addButton(texte[2], left, 960, 1215, 375, knopf, "Befehl5");
+    QPushButton *const knoepfe[] = {Befehl3, Befehl4, Befehl5};
+    for (int i = 0; i < 3; ++i)
+        connect(knoepfe[i], &QPushButton::clicked, this, [gewaehlt, i] { gewaehlt(i); });
 }
 
-Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int top, int width, int height)
+Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int top, int width, int height,
+                                         const char *name)
 {
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, std::nullopt, Label::Align::Centre, false};
-    return new Label(this, text, left, top, width, height, hinweis);
+    const Label::Style hinweis{
+        .font = msSansSerif(9.75), .textColour = dunkelblau, .align = Label::Align::Centre};
+    return new Label(this, text, left, top, width, height, hinweis, name);
 }
 
 Zeit Zeitrechenfenster::erwartet() const
@@ -103,21 +105,4 @@ void Zeitrechenfenster::Befehl2_Click()
     const Zeit eingabe{m_k.m.zahlstd, m_k.m.zahlmin};
     if (antwortmeldung(m_k.meldungen, eingabe == erwartet()))
         aufgabe();
-}
-
-void Zeitrechenfenster::Befehl1_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
-}
-
-void Zeitrechenfenster::activated()
-{
-    m_k.navigation.aufHauptfensterplatz(*this);
-}
-
-void Zeitrechenfenster::closeRequested()
-{
-    // The frame's close control leaves the screen as "Abbruch" does.
-    Befehl1_Click();
 }

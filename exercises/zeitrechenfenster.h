@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/kontext.h"
+#include "core/bildschirm.h"
 #include "exercises/zeit.h"
-#include "ui/screen_window.h"
 
+#include <array>
+#include <functional>
 #include <string>
 
 class HScrollBar;
@@ -22,16 +23,16 @@ struct Platz {
 
 // What the three time arithmetic screens have in common: "Abbruch", "Eingabe", an
 // hour and a minute slider that write the entry, and the entry's reset before a task.
-class Zeitrechenfenster : public ScreenWindow {
+class Zeitrechenfenster : public Bildschirm {
     Q_OBJECT
 public:
     QPushButton *Befehl1;    // "Abbruch"
     QPushButton *Befehl2;    // "Eingabe"
-    HScrollBar *HBildlauf1;  // hours, 0-23
-    HScrollBar *HBildlauf2;  // minutes, 0-59
     QPushButton *Befehl3 = nullptr;  // first kind or level: "Bruchteile", "leicht"
     QPushButton *Befehl4 = nullptr;  // second: "Std + Min", "mittel"
     QPushButton *Befehl5 = nullptr;  // third: "Ergänzen", "schwer"
+    HScrollBar *HBildlauf1;  // hours, 0-23
+    HScrollBar *HBildlauf2;  // minutes, 0-59
 
 protected:
     struct Layout {
@@ -42,10 +43,18 @@ protected:
     };
     Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight, const Layout &layout);
 
-    // The column of kind or level buttons at `left`, 9.75 pt bold.
-    void auswahlAnlegen(int left, const char *erste, const char *zweite, const char *dritte);
+    // The column of kind or level buttons at `left`, 9.75 pt bold: Befehl3 to Befehl5 for
+    // the three values of `Art` in their order, captioned by `name`; a click hands its value
+    // to `gewaehlt`.
+    template<typename Art>
+    void auswahlAnlegen(int left, const char *(*name)(Art), std::function<void(Art)> gewaehlt)
+    {
+        knoepfeAnlegen(left, {name(Art{0}), name(Art{1}), name(Art{2})},
+                       [gewaehlt](int i) { gewaehlt(static_cast<Art>(i)); });
+    }
     // The instruction: dark blue, 9.75 pt bold, centred, word-wrapped.
-    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height);
+    Label *hinweisAnlegen(const std::string &text, int left, int top, int width, int height,
+                          const char *name);
 
     // A new task of the current kind or level, entry back to 0 first.
     virtual void aufgabe() = 0;
@@ -67,12 +76,8 @@ protected:
     // sliders' change notifications wrote meanwhile.
     void eingabeZuruecksetzen();
 
-    void activated() override;
-    void closeRequested() override;
-
-    Kontext m_k;
-
 private:
-    void Befehl1_Click();
+    void knoepfeAnlegen(int left, const std::array<const char *, 3> &texte,
+                        std::function<void(int)> gewaehlt);
     void Befehl2_Click();
 };

@@ -6,15 +6,9 @@
 
 const char *stufenwort(Stufe stufe)
 {
-    switch (stufe) {
-    case Stufe::leicht:
-        return "leicht";
-    case Stufe::mittel:
-        return "mittel";
-    case Stufe::schwer:
-        return "schwer";
-    }
-    return "";
+    // In the order of the levels.
+    constexpr const char *woerter[] = {"leicht", "mittel", "schwer"};
+    return woerter[static_cast<int>(stufe)];
 }
 
 Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall)

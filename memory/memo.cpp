@@ -3,7 +3,6 @@
 #include "memory/memo.h"
 
 #include "core/modul1.h"
-#include "core/navigation.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -11,7 +10,6 @@
 #include "ui/picture_area.h"
 #include "ui/units.h"
 
-#include <QPushButton>
 #include <algorithm>
 
 using namespace farbe;
@@ -47,30 +45,31 @@ static void bilderLaden()
 }
 
 memo::memo(Kontext k)
-    : ScreenWindow("Memospiel", 6510, 7215, weiss)
-    , m_k(k)
+    : Bildschirm(k, "Memospiel", 6510, 7215, weiss)
 {
     bilderLaden();
     setFont(msSansSerif(8.25));
 
-    Befehl1 = addButton("ENDE", 240, 120, 735, 525, font());
-    const Label::Style hinweis{msSansSerif(9.75), dunkelblau, hellcyan, Label::Align::Centre, true};
+    Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font(), "Befehl1");
+    const Label::Style hinweis{.font = msSansSerif(9.75), .textColour = dunkelblau, .background = hellcyan,
+                               .align = Label::Align::Centre, .border = true};
     Bezeichnung26 = new Label(this,
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
                               "und suche alle Uhrenpaare !",
-                              1080, 120, 5175, 525, hinweis);
+                              1080, 120, 5175, 525, hinweis, "Bezeichnung26");
     Bezeichnung26->fitFont();
     addRectangle(240, 960, 6015, 6015);  // Shape1, the frame around the board
 
     // Without a border the cards cover the picture area edge to edge, as the layout
     // means; the frame around the board is Shape1's.
-    Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775);
+    Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775, "Bild1");
     Bild1->setAccessibleName(QStringLiteral("Bild mit Uhren"));
     Bild1->setBorderless();
     Bild1->setBackground(hellcyan);
     Bild1->setPicture(QStringLiteral(":/memory/uhrenbild.svg"));
 
-    const Label::Style karte{msSansSerif(13.5), blau, hellcyan, Label::Align::Centre, true};
+    const Label::Style karte{.font = msSansSerif(13.5), .textColour = blau, .background = hellcyan,
+                             .align = Label::Align::Centre, .border = true};
     for (int n = 1; n <= Memospiel::karten; ++n) {
         Label *l = new Label(Bild1, "", 0, 0, 975, 1455, karte);
         l->setGeometry(kartenplatz(n, Bild1->size()));
@@ -80,8 +79,6 @@ memo::memo(Kontext k)
         connect(l, &Label::clicked, this, [this, n] { karteClick(n); });
         karten[n - 1] = l;
     }
-
-    connect(Befehl1, &QPushButton::clicked, this, [this] { memoende(); });
 }
 
 void memo::vomHauptfenster()
@@ -94,31 +91,18 @@ void memo::vomHauptfenster()
     show();
 }
 
-void memo::activated()
-{
-    m_k.navigation.aufHauptfensterplatz(*this);
-}
-
-void memo::closeRequested()
-{
-    // The frame's close control leaves the game like "ENDE".
-    memoende();
-}
-
 void memo::karteClick(int n)
 {
     const bool gewonnen = m_spiel.klick(n);
     anzeigen();
     if (gewonnen)
-        m_k.meldungen.show({"Uhrmemory", "Du hast das Spiel gewonnen ...", MessageBox::Buttons::Ok,
-                            MessageBox::Icon::None, MessageBox::Answer::Ok});
+        m_k.meldungen.show(MessageBox::plain("Uhrmemory", "Du hast das Spiel gewonnen ..."));
 }
 
-void memo::memoende()
+void memo::verlassen()
 {
     m_spiel.memoende();
     anzeigen();
-    m_k.navigation.zurueckZumHauptfenster(*this);
 }
 
 void memo::anzeigen()

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/kontext.h"
+#include "core/bildschirm.h"
 #include "memory/memospiel.h"
-#include "ui/screen_window.h"
 
 #include <array>
 
@@ -13,13 +12,13 @@ class PictureArea;
 class QPushButton;
 
 // "Memospiel": the memory game of hour cards over a picture of timepieces.
-class memo : public ScreenWindow {
+class memo : public Bildschirm {
     Q_OBJECT
 public:
     explicit memo(Kontext k);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    // A new deal, then the show.
+    void vomHauptfenster() override;
 
     // The label name of card n: Bezeichnung1 ... Bezeichnung19, then Bezeichnung27 ... 31.
     static int bezeichnungsnummer(int n) { return n <= 19 ? n : n + 7; }
@@ -33,14 +32,12 @@ public:
     std::array<Label *, Memospiel::karten> karten;  // cards 1-24, children of Bild1
 
 protected:
-    void activated() override;
-    void closeRequested() override;
+    // "ENDE": every card back face down; modus stays as it is.
+    void verlassen() override;
 
 private:
     void karteClick(int n);
-    void memoende();
     void anzeigen();
 
-    Kontext m_k;
     Memospiel m_spiel;
 };

@@ -5,63 +5,44 @@
 #include "ui/printer.h"
 
 #include <QByteArray>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
 
-class QObject;
+class CupsJob;
 
-// One print through CUPS, shared by the program's thread and the worker thread that
-// talks to the print server. The worker may outlive the program's interest in it.
-class CupsJob {
-public:
-    using Clock = std::chrono::steady_clock;
-
-    // Fixed before the worker starts.
-    QByteArray server;  // empty: the server libcups chooses
-    std::string title;
-    Clock::time_point deadline;
-    // Called on the receiver's thread, from its event loop: the queue is there and takes
-    // jobs, and this is its page; or the print is over.
-    std::function<void(const PageSetup &)> pageFound;
-    std::function<void(PrintResult)> finished;
-
-    // The program's side: the page as laid out, and as PDF.
-    void pdfReady(QByteArray pdf, const PageSetup &page);
-    // The program stops waiting. False once the job is being closed on the server: its
-    // answer then comes within the worker's own limit.
-    bool abandon();
-    // The receiver goes away: nothing more is sent to it.
-    void detach();
-
-    // The worker's side.
-    void post(std::function<void()> call);
-    bool abandoned() const;
-    struct Pdf {
-        QByteArray bytes;
-        PageSetup page;
-    };
-    // The PDF, or nothing once the program stopped waiting or the deadline passed.
-    std::optional<Pdf> waitForPdf();
-    // The job may now be closed on the server; false if the program stopped waiting.
-    bool commit();
-
-private:
-    friend void startCupsJob(const std::shared_ptr<CupsJob> &job, QObject *receiver);
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_pdfGiven;
-    QObject *m_receiver = nullptr;
-    bool m_abandoned = false;
-    bool m_committed = false;
-    std::optional<Pdf> m_pdf;
+// How long the print server may take, in ms, until the child is told that it does not
+// answer. The worker gives up by itself after `worker`; after `program` the program
+// stops waiting for it also where libcups cannot be interrupted (a name lookup), and a
+// job the worker has not finished handing over by then is cancelled, never printed.
+struct PrintLimits {
+    int worker = 1400;
+    int program = 1800;
 };
 
-// Looks up the default printer, reports its page, waits for the PDF and hands it over
-// as one job, all on a thread of its own that the program may abandon. Results reach
-// `receiver`'s thread through its event loop.
-void startCupsJob(const std::shared_ptr<CupsJob> &job, QObject *receiver);
+// The system's default printer through CUPS. The printer is looked up and the job handed
+// over on a thread of its own, each step within a time limit; the page is laid out on this
+// thread in between. Nothing here waits for the server.
+class SystemPrinter : public Printer {
+    Q_OBJECT
+public:
+    // `server`: the print server to ask; empty for the one libcups chooses.
+    explicit SystemPrinter(QByteArray server = {}, PrintLimits limits = {});
+    ~SystemPrinter() override;
+
+    // One print at a time: a call while one is pending is ignored, without finished().
+    void print(const PrintDocument &document) override;
+    bool pending() const { return m_job != nullptr; }
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void pageFound(const CupsJob *job, PageSetup page);
+    void done(const CupsJob *job, PrintResult result);
+    void finish(PrintResult result);
+
+    QByteArray m_server;
+    PrintLimits m_limits;
+    PrintDocument m_document;
+    std::shared_ptr<CupsJob> m_job;
+    int m_watch = 0;
+};

@@ -12,10 +12,12 @@
 #include <QPainter>
 
 Label::Label(QWidget *parent, const std::string &text, int left, int top, int width, int height,
-             const Style &style)
+             const Style &style, const char *name)
     : QLabel(parent)
     , m_border(style.border)
 {
+    if (name)
+        setObjectName(QLatin1String(name));
     setGeometry(twipRect(left, top, width, height));
     setFont(style.font);
     setTextFormat(Qt::PlainText);

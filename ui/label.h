@@ -18,14 +18,14 @@ public:
         QFont font;
         std::uint32_t textColour = 0x80000008;
         // No background colour: transparent, the window shows through.
-        std::optional<std::uint32_t> background;
+        std::optional<std::uint32_t> background = std::nullopt;
         Align align = Align::Left;
         bool border = false;
     };
 
-    // Position and size in twips.
+    // Position and size in twips; `name` the object name, by which tests and tools find it.
     Label(QWidget *parent, const std::string &text, int left, int top, int width, int height,
-          const Style &style);
+          const Style &style, const char *name = nullptr);
 
     void setText(const std::string &text);
 

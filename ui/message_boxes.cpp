@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "ui/message_boxes.h"
 
+#include "ui/program_window.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -10,17 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-QWidget *visibleProgramWindow()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !qobject_cast<QMessageBox *>(w))
-            return w;
-    }
-    return nullptr;
-}
 
 QMessageBox::Icon qtIcon(MessageBox::Icon icon)
 {

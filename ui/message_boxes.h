@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // A modal message box as the program asks for it. Texts are UTF-8; a line break
 // inside `text` is the pair line feed, carriage return.
@@ -16,6 +17,22 @@ struct MessageBox {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     Answer defaultButton = Answer::Ok;
+
+    // OK with the information icon.
+    static MessageBox info(std::string title, std::string text)
+    {
+        return {std::move(title), std::move(text), Buttons::Ok, Icon::Information, Answer::Ok};
+    }
+    // OK without an icon.
+    static MessageBox plain(std::string title, std::string text)
+    {
+        return {std::move(title), std::move(text), Buttons::Ok, Icon::None, Answer::Ok};
+    }
+    // Yes and No, `defaultButton` the one Enter presses.
+    static MessageBox question(std::string title, std::string text, Icon icon, Answer defaultButton)
+    {
+        return {std::move(title), std::move(text), Buttons::YesNo, icon, defaultButton};
+    }
 };
 
 // Shows message boxes and returns the button pressed. Tests record and answer instead.

@@ -13,9 +13,11 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int height)
+PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int height, const char *name)
     : QWidget(parent)
 {
+    if (name)
+        setObjectName(QLatin1String(name));
     setGeometry(twipRect(left, top, width, height));
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QSize inner = size() - QSize(2 * m_border, 2 * m_border);

@@ -17,8 +17,8 @@ class QSvgRenderer;
 class PictureArea : public QWidget, public DrawingSurface {
     Q_OBJECT
 public:
-    // Position and size in twips, border included.
-    PictureArea(QWidget *parent, int left, int top, int width, int height);
+    // Position and size in twips, border included; `name` the object name.
+    PictureArea(QWidget *parent, int left, int top, int width, int height, const char *name = nullptr);
     ~PictureArea() override;
 
     void setBackground(std::uint32_t colour) override;

@@ -45,9 +45,11 @@ void ScreenWindow::addLine(int x1, int y1, int x2, int y2, int width, std::uint3
 }
 
 QPushButton *ScreenWindow::addButton(const std::string &caption, int left, int top, int width,
-                                     int height, const QFont &font)
+                                     int height, const QFont &font, const char *name)
 {
     auto *button = new QPushButton(fromUtf8(caption), this);
+    if (name)
+        button->setObjectName(QLatin1String(name));
     button->setGeometry(twipRect(left, top, width, height));
     button->setFont(font);
     button->setAutoDefault(false);

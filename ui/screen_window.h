@@ -29,9 +29,10 @@ public:
     // A straight line between two points in twips, `width` pixels wide in the layout.
     void addLine(int x1, int y1, int x2, int y2, int width = 1, std::uint32_t colour = 0x000000);
 
-    // A push button at left, top, width, height in twips.
+    // A push button at left, top, width, height in twips; `name` its object name, by which
+    // tests and tools find it.
     QPushButton *addButton(const std::string &caption, int left, int top, int width, int height,
-                           const QFont &font);
+                           const QFont &font, const char *name = nullptr);
 
     // Back to the layout's client size (a window manager may have changed it).
     void restoreClientSize();

@@ -6,9 +6,12 @@
 
 #include <QKeyEvent>
 
-HScrollBar::HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height)
+HScrollBar::HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height,
+                       const char *name)
     : QScrollBar(Qt::Horizontal, parent)
 {
+    if (name)
+        setObjectName(QLatin1String(name));
     setGeometry(twipRect(left, top, width, height));
     setRange(0, maximum);
     setSingleStep(1);

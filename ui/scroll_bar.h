@@ -10,8 +10,9 @@
 class HScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    // Position and size in twips.
-    HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height);
+    // Position and size in twips; `name` the object name.
+    HScrollBar(QWidget *parent, int maximum, int left, int top, int width, int height,
+               const char *name = nullptr);
 
 protected:
     // The right arrow key counts up, the left one down. Qt's scroll bars turn the arrow

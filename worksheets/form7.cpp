@@ -4,7 +4,6 @@
 
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/navigation.h"
 #include "core/zahltext.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -27,25 +26,24 @@ Blatt blattVonModus(int code)
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker)
-    : ScreenWindow("Arbeitsblatt", 6510, 7725, farbe::hellcyan)
-    , m_k(k)
+    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, farbe::hellcyan)
     , m_drucker(drucker)
 {
     flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
+    flaeche->setObjectName(QStringLiteral("flaeche"));
     const QFont schrift = msSansSerif(9.75);
-    Befehl1 = addButton("Abbruch", 240, 240, 1215, 375, schrift);
-    Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift);
-    Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift);
-    Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift);
+    Befehl1 = rueckknopf("Abbruch", 240, 240, 1215, 375, schrift, "Befehl1");
+    Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift, "Befehl2");
+    Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift, "Befehl3");
+    Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift, "Befehl4");
     setTabOrder(Befehl1, Befehl2);
     setTabOrder(Befehl2, Befehl3);
     setTabOrder(Befehl3, Befehl4);
     // Under "Drucken", left of the sheet's text, so nothing moves when it shows.
     wartehinweis = new Label(this, "Bitte warten …", 240, 2520, 1695, 255,
-                             {arial(8.25), farbe::dunkelblau, std::nullopt, Label::Align::Left, false});
+                             {.font = arial(8.25), .textColour = farbe::dunkelblau}, "wartehinweis");
     wartehinweis->hide();
 
-    connect(Befehl1, &QPushButton::clicked, this, &Form7::Befehl1_Click);
     connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form7::Befehl3_Click);
     connect(Befehl4, &QPushButton::clicked, this, &Form7::Befehl4_Click);
@@ -59,27 +57,11 @@ void Form7::vomHauptfenster()
     blattzeigen();
 }
 
-void Form7::activated()
-{
-    m_k.navigation.aufHauptfensterplatz(*this);
-}
-
-void Form7::closeRequested()
-{
-    Befehl1_Click();
-}
-
 void Form7::blattzeigen()
 {
     // The numbers stay in zahl, shared with the memory game, until the next sheet:
     // printing reads them from there.
     m_k.m.zahl = ::blattzeigen(blattVonModus(m_k.m.modus), m_k.zufall, *flaeche);
-}
-
-void Form7::Befehl1_Click()
-{
-    m_k.m.modus = modus::keiner;
-    m_k.navigation.zurueckZumHauptfenster(*this);
 }
 
 void Form7::Befehl2_Click()
@@ -96,13 +78,9 @@ void Form7::Befehl4_Click()
 
 void Form7::Befehl3_Click()
 {
-    MessageBox frage;
-    frage.title = titel;
-    frage.text = "      Das Arbeitsblatt drucken?" + std::string(zeilenumbruch)
-        + "        (Arial in Schriftgröße 20)";
-    frage.buttons = MessageBox::Buttons::YesNo;
-    frage.icon = MessageBox::Icon::None;
-    frage.defaultButton = MessageBox::Answer::Yes;
+    const MessageBox frage = MessageBox::question(
+        titel, "      Das Arbeitsblatt drucken?" + std::string(zeilenumbruch) + "        (Arial in Schriftgröße 20)",
+        MessageBox::Icon::None, MessageBox::Answer::Yes);
     if (m_k.meldungen.show(frage) != MessageBox::Answer::Yes)
         return;
 
@@ -122,11 +100,5 @@ void Form7::gedruckt(PrintResult ergebnis)
     const std::optional<std::string> text = druckmeldung(ergebnis);
     if (!text)
         return;
-    MessageBox meldung;
-    meldung.title = titel;
-    meldung.text = *text;
-    meldung.buttons = MessageBox::Buttons::Ok;
-    meldung.icon = MessageBox::Icon::Information;
-    meldung.defaultButton = MessageBox::Answer::Ok;
-    m_k.meldungen.show(meldung);
+    m_k.meldungen.show(MessageBox::info(titel, *text));
 }

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/kontext.h"
-#include "ui/screen_window.h"
+#include "core/bildschirm.h"
 
 class Label;
 class Printer;
@@ -12,40 +11,27 @@ enum class PrintResult;
 class TextSurface;
 
 // "Arbeitsblatt": worksheets on the screen and on paper.
-class Form7 : public ScreenWindow {
+class Form7 : public Bildschirm {
     Q_OBJECT
 public:
     Form7(Kontext k, Printer &drucker);
 
-    // What the main window's menu button does after hiding everything.
-    void vomHauptfenster();
+    void vomHauptfenster() override;
 
-    // The sheet is written here, behind the buttons.
-    TextSurface *flaeche;
-    // "Abbruch"
-    QPushButton *Befehl1;
-    // "Blatt 1"
-    QPushButton *Befehl2;
-    // "Drucken"
-    QPushButton *Befehl3;
-    // "Blatt 2"
-    QPushButton *Befehl4;
-    // "Bitte warten …" while a print is on its way to the printer
-    Label *wartehinweis;
-
-protected:
-    void activated() override;
-    void closeRequested() override;
+    TextSurface *flaeche;   // the sheet, written behind the buttons
+    QPushButton *Befehl1;   // "Abbruch"
+    QPushButton *Befehl2;   // "Blatt 1"
+    QPushButton *Befehl3;   // "Drucken"
+    QPushButton *Befehl4;   // "Blatt 2"
+    Label *wartehinweis;    // "Bitte warten …" while a print is on its way to the printer
 
 private:
-    void Befehl1_Click();
     void Befehl2_Click();
     void Befehl3_Click();
     void Befehl4_Click();
     void blattzeigen();
     void gedruckt(PrintResult ergebnis);
 
-    Kontext m_k;
     Printer &m_drucker;
     bool m_druckfokus = false;
 };

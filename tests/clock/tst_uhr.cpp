@@ -24,8 +24,9 @@ struct Hauptuhr {
     QRgb bei(double w, double r) const
     {
         const double b = std::atan(1.0) * 4 / 180;
-        const int x = static_cast<int>(std::lround((m.cx + r * std::sin(w * b)) / 15));
-        const int y = static_cast<int>(std::lround((m.cy + r * std::cos(w * b)) / 15));
+        const Uhrgeometrie &g = uhr.geometrie();
+        const int x = static_cast<int>(std::lround((g.cx + r * std::sin(w * b)) / 15));
+        const int y = static_cast<int>(std::lround((g.cy + r * std::cos(w * b)) / 15));
         return bild.image().pixel(x, y);
     }
 };
@@ -67,16 +68,16 @@ void TestUhr::ablesenZeigtDieZeitDerZeiger_data()
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("zeigerstd");
     QTest::addColumn<int>("zeigermin");
-    QTest::newRow("0:0 is half past seven") << 0 << 0 << 7 << 30;
-    QTest::newRow("0:30 is seven o'clock") << 0 << 30 << 7 << 0;
-    QTest::newRow("11:59 is 7:31") << 11 << 59 << 7 << 31;
-    QTest::newRow("6:30 is one o'clock") << 6 << 30 << 1 << 0;
-    QTest::newRow("7:30 is twelve o'clock, read 00") << 7 << 30 << 0 << 0;
-    QTest::newRow("20:10 is 11:20") << 20 << 10 << 11 << 20;
-    QTest::newRow("12:0 as 0:0") << 12 << 0 << 7 << 30;
-    QTest::newRow("negative -1:0 is 8:30") << -1 << 0 << 8 << 30;
-    QTest::newRow("negative -13:45 is 7:45") << -13 << 45 << 7 << 45;
-    QTest::newRow("minute 59 to 0 goes back one minute") << 1 << 0 << 6 << 30;
+    QTest::newRow("0:0 ist halb acht") << 0 << 0 << 7 << 30;
+    QTest::newRow("0:30 ist sieben Uhr") << 0 << 30 << 7 << 0;
+    QTest::newRow("11:59 ist 7:31") << 11 << 59 << 7 << 31;
+    QTest::newRow("6:30 ist ein Uhr") << 6 << 30 << 1 << 0;
+    QTest::newRow("7:30 ist zwölf Uhr, gelesen 00") << 7 << 30 << 0 << 0;
+    QTest::newRow("20:10 ist 11:20") << 20 << 10 << 11 << 20;
+    QTest::newRow("12:0 wie 0:0") << 12 << 0 << 7 << 30;
+    QTest::newRow("negativ -1:0 ist 8:30") << -1 << 0 << 8 << 30;
+    QTest::newRow("negativ -13:45 ist 7:45") << -13 << 45 << 7 << 45;
+    QTest::newRow("Minute 59 auf 0 geht eine Minute zurück") << 1 << 0 << 6 << 30;
 }
 
 void TestUhr::ablesenZeigtDieZeitDerZeiger()
@@ -96,19 +97,23 @@ void TestUhr::zifferblattFolgtDerInnenflaeche()
 {
     Hauptuhr h;
     h.uhr.zifferblattzeichnen();
-    // 4455 twips less a one-pixel border on each side.
-    QCOMPARE(h.m.cx, 4425.0f / 2);
-    QCOMPARE(h.m.cy, 4425.0f / 2);
-    QCOMPARE(h.m.radius, h.m.cx - h.m.cx / 10);
-    QCOMPARE(h.m.randradius, h.m.cx - h.m.cx / 20);
-    QCOMPARE(h.m.minzeiger, h.m.radius - h.m.radius / 10);
-    QCOMPARE(h.m.stdzeiger, h.m.radius - h.m.radius / 4);
+    // 4455 twips less a one-pixel border on each side, halved: 2212.5.
+    const Uhrgeometrie &g = h.uhr.geometrie();
+    QCOMPARE(g.cx, 2212.5f);
+    QCOMPARE(g.cy, 2212.5f);
+    QCOMPARE(g.radius, 1991.25f);     // 0.9 x 2212.5
+    QCOMPARE(g.randradius, 2101.875f); // 0.95 x 2212.5
+    QCOMPARE(g.minzeiger, 1792.125f);  // 0.81 x 2212.5
+    QCOMPARE(g.stdzeiger, 1493.4375f); // 0.675 x 2212.5
 
+    // The clock of "Uhr stellen" and "Uhr ablesen": 6015 less the border, halved.
     Modul1 m;
     PictureArea gross(nullptr, 240, 480, 6015, 6015);
     Uhr grosseUhr(m, gross);
     grosseUhr.zifferblattzeichnen();
-    QCOMPARE(m.cx / h.m.cx, 5985.0f / 4425.0f);
+    QCOMPARE(grosseUhr.geometrie().cx, 2992.5f);
+    QCOMPARE(grosseUhr.geometrie().radius, 2693.25f);  // 0.9 x 2992.5
+    QCOMPARE(grosseUhr.geometrie().cx / g.cx, 5985.0f / 4425.0f);
 }
 
 void TestUhr::startuhrZeigtHalbAcht()
@@ -119,24 +124,24 @@ void TestUhr::startuhrZeigtHalbAcht()
     QCOMPARE(h.m.zeigermin, 30);
 
     // Minute hand straight down, dark blue.
-    QCOMPARE(h.bei(0, h.m.minzeiger * 0.6), dunkelblau);
-    QCOMPARE(h.bei(0, h.m.minzeiger * 0.95), dunkelblau);
+    QCOMPARE(h.bei(0, h.uhr.geometrie().minzeiger * 0.6), dunkelblau);
+    QCOMPARE(h.bei(0, h.uhr.geometrie().minzeiger * 0.95), dunkelblau);
     // Hour hand towards 7-8 (lower left), black.
-    QCOMPARE(h.bei(-44, h.m.stdzeiger * 0.6), schwarz);
-    QCOMPARE(h.bei(-44, h.m.stdzeiger * 0.95), schwarz);
+    QCOMPARE(h.bei(-44, h.uhr.geometrie().stdzeiger * 0.6), schwarz);
+    QCOMPARE(h.bei(-44, h.uhr.geometrie().stdzeiger * 0.95), schwarz);
     // Hub, black, 60 twips square.
     QCOMPARE(h.bei(90, 0), schwarz);
     QCOMPARE(h.bei(90, 25), schwarz);
     QCOMPARE(h.bei(135, 25), schwarz);
     // White face where no hand is.
-    QCOMPARE(h.bei(90, h.m.radius * 0.5), weiss);
-    QCOMPARE(h.bei(180, h.m.radius * 0.5), weiss);
+    QCOMPARE(h.bei(90, h.uhr.geometrie().radius * 0.5), weiss);
+    QCOMPARE(h.bei(180, h.uhr.geometrie().radius * 0.5), weiss);
     // Large dot at 1 degree, small dot at 7 degrees, nothing between the dots.
-    QCOMPARE(h.bei(1, h.m.randradius), dunkelblau);
-    QVERIFY(blaeulich(h.bei(7, h.m.randradius)));
-    QCOMPARE(h.bei(4, h.m.randradius + 45), weiss);
+    QCOMPARE(h.bei(1, h.uhr.geometrie().randradius), dunkelblau);
+    QVERIFY(blaeulich(h.bei(7, h.uhr.geometrie().randradius)));
+    QCOMPARE(h.bei(4, h.uhr.geometrie().randradius + 45), weiss);
     // Both circles are black lines.
-    QCOMPARE(qGray(h.bei(45, h.m.radius)) < 160, true);
+    QCOMPARE(qGray(h.bei(45, h.uhr.geometrie().radius)) < 160, true);
 }
 
 void TestUhr::neuesZifferblattLaesstKeineAltenZeiger()
@@ -158,11 +163,11 @@ void TestUhr::loeschenUndZeichnenLaesstDasBildGleich_data()
 {
     QTest::addColumn<int>("stunde");
     QTest::addColumn<int>("minute");
-    QTest::newRow("half past seven") << 0 << 0;
-    QTest::newRow("twelve o'clock, hands on top of each other") << 7 << 30;
-    QTest::newRow("3:17, odd minute") << 14 << 13;
-    QTest::newRow("hands crossing at 9:45") << 10 << 45;
-    QTest::newRow("stunde outside 0-11") << 20 << 10;
+    QTest::newRow("halb acht") << 0 << 0;
+    QTest::newRow("zwölf Uhr, Zeiger übereinander") << 7 << 30;
+    QTest::newRow("3:17, ungerade Minute") << 14 << 13;
+    QTest::newRow("Zeiger gekreuzt um 9:45") << 10 << 45;
+    QTest::newRow("stunde außerhalb 0-11") << 20 << 10;
 }
 
 void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()
@@ -186,7 +191,7 @@ void TestUhr::zeigerschrittZeichnetNurDenZeigerbereich()
     Hauptuhr h;
     h.uhr.zifferblattzeichnen();
     h.bild.takeDirtyRect();
-    zeigerschritt(h.uhr, h.m, Zeigerschritt::MinutePlus);
+    zeigerschritt(h.uhr, Zeigerschritt::MinutePlus);
     const QRect r = h.bild.takeDirtyRect();
     QVERIFY(!r.isEmpty());
     const double anteil = double(r.width()) * r.height() / (double(h.bild.width()) * h.bild.height());

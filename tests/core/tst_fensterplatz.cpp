@@ -31,18 +31,18 @@ void TestFensterplatz::clientImBereich_data()
     const QSize fenster(434, 553);
     const QRect gross(0, 0, 1280, 1024);
     // The frame below: 1 pixel at the sides and the bottom, a 20-pixel title bar.
-    QTest::newRow("fits where it is") << QPoint(300, 200) << fenster << gross << QPoint(300, 200);
-    QTest::newRow("fits touching every edge") << QPoint(1, 20) << QSize(1278, 1003) << gross << QPoint(1, 20);
-    QTest::newRow("over the right edge by one") << QPoint(846, 200) << fenster << gross << QPoint(845, 200);
-    QTest::newRow("below the bottom edge") << QPoint(300, 621) << fenster << gross << QPoint(300, 470);
-    QTest::newRow("off the bottom-right corner") << QPoint(1200, 1000) << fenster << gross << QPoint(845, 470);
-    QTest::newRow("title bar above the top edge") << QPoint(300, 5) << fenster << gross << QPoint(300, 20);
-    QTest::newRow("off the left edge") << QPoint(-100, 200) << fenster << gross << QPoint(1, 200);
-    QTest::newRow("taller than the screen keeps its title bar")
+    QTest::newRow("passt, wo es ist") << QPoint(300, 200) << fenster << gross << QPoint(300, 200);
+    QTest::newRow("passt an allen Rändern anliegend") << QPoint(1, 20) << QSize(1278, 1003) << gross << QPoint(1, 20);
+    QTest::newRow("eins über den rechten Rand") << QPoint(846, 200) << fenster << gross << QPoint(845, 200);
+    QTest::newRow("unter dem unteren Rand") << QPoint(300, 621) << fenster << gross << QPoint(300, 470);
+    QTest::newRow("über die Ecke unten rechts hinaus") << QPoint(1200, 1000) << fenster << gross << QPoint(845, 470);
+    QTest::newRow("Titelleiste über dem oberen Rand") << QPoint(300, 5) << fenster << gross << QPoint(300, 20);
+    QTest::newRow("über den linken Rand hinaus") << QPoint(-100, 200) << fenster << gross << QPoint(1, 200);
+    QTest::newRow("höher als der Bildschirm behält die Titelleiste")
         << QPoint(300, 200) << QSize(434, 582) << QRect(0, 0, 800, 600) << QPoint(300, 20);
-    QTest::newRow("wider than the screen keeps its left edge")
+    QTest::newRow("breiter als der Bildschirm behält den linken Rand")
         << QPoint(200, 50) << QSize(900, 400) << QRect(0, 0, 800, 600) << QPoint(1, 50);
-    QTest::newRow("area below a panel on a second screen")
+    QTest::newRow("Bereich unter einer Leiste auf einem zweiten Bildschirm")
         << QPoint(3000, 900) << fenster << QRect(1280, 30, 1920, 1050) << QPoint(2765, 526);
 }
 
@@ -64,21 +64,21 @@ void TestFensterplatz::startplatz_data()
     QTest::addColumn<QPoint>("erwartet");
     const QMargins rahmen(1, 20, 1, 1);
     // The main window and "Uhr lesen": 434 x 402 and 582 pixels high at 1.
-    QTest::newRow("1920x1080 at 1.5: the tallest screen centred")
+    QTest::newRow("1920x1080 bei 1.5: der höchste Bildschirm mittig")
         << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1280, 720) << QPoint(423, 78);
-    QTest::newRow("1024x600 at 0.8: the tallest screen centred")
+    QTest::newRow("1024x600 bei 0.8: der höchste Bildschirm mittig")
         << QSize(347, 322) << 466 << rahmen << QRect(0, 0, 1024, 600) << QPoint(338, 76);
-    QTest::newRow("frame not yet known")
+    QTest::newRow("Rahmen noch unbekannt")
         << QSize(434, 402) << 582 << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(423, 221);
-    QTest::newRow("area below a panel on a second screen")
+    QTest::newRow("Bereich unter einer Leiste auf einem zweiten Bildschirm")
         << QSize(434, 402) << 582 << rahmen << QRect(1280, 30, 1920, 1050) << QPoint(2023, 273);
-    QTest::newRow("tallest screen fits without its frame: at the top")
+    QTest::newRow("höchster Bildschirm passt ohne Rahmen: oben")
         << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 600) << QPoint(295, 20);
-    QTest::newRow("1366x768 at 1.5, tallest screen too tall: the main window centred")
+    QTest::newRow("1366x768 bei 1.5, höchster Bildschirm zu hoch: das Hauptfenster mittig")
         << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 910, 512) << QPoint(238, 55);
-    QTest::newRow("tallest screen fits exactly")
+    QTest::newRow("höchster Bildschirm passt genau")
         << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 1024, 603) << QPoint(295, 20);
-    QTest::newRow("main window taller than the screen keeps its title bar")
+    QTest::newRow("Hauptfenster höher als der Bildschirm behält die Titelleiste")
         << QSize(434, 402) << 582 << rahmen << QRect(0, 0, 533, 400) << QPoint(50, 20);
 }
 

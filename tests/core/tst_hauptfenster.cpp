@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modus.h"
+#include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
 #include "exercises/form8.h"
 #include "ui/label.h"
@@ -112,18 +113,18 @@ void TestHauptfenster::plusMinusStellenGenauEinenSchritt_data()
     QTest::addColumn<int>("klicks");
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("nachher");
-    QTest::newRow("minute plus at 7:59 gives 8:00") << 11 << 31 << int(MinPlus) << 1 << "07.59 19.59" << "08.00 20.00";
-    QTest::newRow("minute minus at 8:00 gives 7:59") << 11 << 30 << int(MinMinus) << 1 << "08.00 20.00" << "07.59 19.59";
-    QTest::newRow("hour plus at 12:15 gives 1:15") << 7 << 15 << int(StdPlus) << 1 << "00.15 12.15" << "01.15 13.15";
-    QTest::newRow("hour minus at 1:15 gives 12:15") << 6 << 15 << int(StdMinus) << 1 << "01.15 13.15" << "00.15 12.15";
-    QTest::newRow("hour plus across the 0-11 wrap") << 0 << 30 << int(StdPlus) << 1 << "07.00 19.00" << "08.00 20.00";
-    QTest::newRow("hour minus across the 0-11 wrap") << 11 << 30 << int(StdMinus) << 1 << "08.00 20.00" << "07.00 19.00";
-    QTest::newRow("sixty minute minus turn back one hour") << 0 << 0 << int(MinMinus) << 60 << "07.30 19.30" << "06.30 18.30";
-    QTest::newRow("hour plus after stunde 13") << 13 << 0 << int(StdPlus) << 1 << "06.30 18.30" << "07.30 19.30";
-    QTest::newRow("hour minus after stunde 13") << 13 << 0 << int(StdMinus) << 1 << "06.30 18.30" << "05.30 17.30";
-    QTest::newRow("hour plus after stunde 20") << 20 << 10 << int(StdPlus) << 1 << "11.20 23.20" << "00.20 12.20";
-    QTest::newRow("hour minus after stunde 20") << 20 << 10 << int(StdMinus) << 1 << "11.20 23.20" << "10.20 22.20";
-    QTest::newRow("hour plus after stunde -1") << -1 << 0 << int(StdPlus) << 1 << "08.30 20.30" << "09.30 21.30";
+    QTest::newRow("Minute plus um 7:59 gibt 8:00") << 11 << 31 << int(MinPlus) << 1 << "07.59 19.59" << "08.00 20.00";
+    QTest::newRow("Minute minus um 8:00 gibt 7:59") << 11 << 30 << int(MinMinus) << 1 << "08.00 20.00" << "07.59 19.59";
+    QTest::newRow("Stunde plus um 12:15 gibt 1:15") << 7 << 15 << int(StdPlus) << 1 << "00.15 12.15" << "01.15 13.15";
+    QTest::newRow("Stunde minus um 1:15 gibt 12:15") << 6 << 15 << int(StdMinus) << 1 << "01.15 13.15" << "00.15 12.15";
+    QTest::newRow("Stunde plus über den Umbruch 0-11") << 0 << 30 << int(StdPlus) << 1 << "07.00 19.00" << "08.00 20.00";
+    QTest::newRow("Stunde minus über den Umbruch 0-11") << 11 << 30 << int(StdMinus) << 1 << "08.00 20.00" << "07.00 19.00";
+    QTest::newRow("sechzigmal Minute minus dreht eine Stunde zurück") << 0 << 0 << int(MinMinus) << 60 << "07.30 19.30" << "06.30 18.30";
+    QTest::newRow("Stunde plus nach stunde 13") << 13 << 0 << int(StdPlus) << 1 << "06.30 18.30" << "07.30 19.30";
+    QTest::newRow("Stunde minus nach stunde 13") << 13 << 0 << int(StdMinus) << 1 << "06.30 18.30" << "05.30 17.30";
+    QTest::newRow("Stunde plus nach stunde 20") << 20 << 10 << int(StdPlus) << 1 << "11.20 23.20" << "00.20 12.20";
+    QTest::newRow("Stunde minus nach stunde 20") << 20 << 10 << int(StdMinus) << 1 << "11.20 23.20" << "10.20 22.20";
+    QTest::newRow("Stunde plus nach stunde -1") << -1 << 0 << int(StdPlus) << 1 << "08.30 20.30" << "09.30 21.30";
 }
 
 void TestHauptfenster::plusMinusStellenGenauEinenSchritt()
@@ -212,9 +213,9 @@ void TestHauptfenster::einWaehrendDesAutolaufsHaeltDenTakt_data()
 {
     // Rows clicked by turns, one click every 60 ms: quicker than a step.
     QTest::addColumn<QList<int>>("reihen");
-    QTest::newRow("ein under Minuten again and again") << QList<int>{8};
-    QTest::newRow("ein under Stunden again and again") << QList<int>{6};
-    QTest::newRow("ein of the other row by turns") << QList<int>{8, 6};
+    QTest::newRow("ein unter Minuten immer wieder") << QList<int>{8};
+    QTest::newRow("ein unter Stunden immer wieder") << QList<int>{6};
+    QTest::newRow("ein der anderen Reihe im Wechsel") << QList<int>{8, 6};
 }
 
 void TestHauptfenster::einWaehrendDesAutolaufsHaeltDenTakt()
@@ -304,12 +305,10 @@ void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
     Form1 &f = a.form1();
     f.show();
     f.move(40, 30);
-    QPushButton *knoepfe[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15,
-                              f.Befehl16};
+    QPushButton &knopf = namedChild<QPushButton>(f, QStringLiteral("Befehl%1").arg(befehl));
     for (int besuch = 1; besuch <= 2; ++besuch) {
         const int vorher = a.zufall.reseeds();
-        QTest::mouseClick(knoepfe[befehl], Qt::LeftButton);
+        QTest::mouseClick(&knopf, Qt::LeftButton);
         // The worksheet re-seeds once more before it draws its numbers.
         QVERIFY(a.zufall.reseeds() > vorher);
         const QList<QWidget *> sichtbar = sichtbareFenster();
@@ -328,8 +327,8 @@ void TestHauptfenster::menueOeffnetGenauEinenBildschirm()
 void TestHauptfenster::bildschirmeBleibenImBildschirm_data()
 {
     QTest::addColumn<QPoint>("verschoben");
-    QTest::newRow("main window in the bottom-right corner") << QPoint(0, 0);
-    QTest::newRow("main window half off the bottom-right corner") << QPoint(217, 201);
+    QTest::newRow("Hauptfenster in der Ecke unten rechts") << QPoint(0, 0);
+    QTest::newRow("Hauptfenster halb über die Ecke unten rechts hinaus") << QPoint(217, 201);
 }
 
 void TestHauptfenster::bildschirmeBleibenImBildschirm()

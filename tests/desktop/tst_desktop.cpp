@@ -3,6 +3,7 @@
 // Runs on a real X server with a window manager (scripts/with-desktop): frames,
 // placement and activation are what a child's desktop does with our windows.
 #include "tests/desktop/desktop.h"
+#include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
 
 #include <QApplication>
@@ -44,8 +45,7 @@ void TestDesktop::bildschirmeOeffnenAmPlatzDesHauptfensters()
     QVERIFY(verschieben(f, geraeteplatz(f) + QPoint(37, 23)));
     const QPoint platz = f.mapToGlobal(QPoint(0, 0));
 
-    QPushButton *knoepfe[] = {f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15, f.Befehl16};
-    QPushButton *knopf = knoepfe[befehl - 10];
+    QPushButton *knopf = &namedChild<QPushButton>(f, QStringLiteral("Befehl%1").arg(befehl));
     for (int besuch = 1; besuch <= 2; ++besuch) {
         QTest::mouseClick(knopf, Qt::LeftButton);
         QWidget *bildschirm = sichtbaresFenster();

@@ -12,6 +12,7 @@
 #include "ui/text.h"
 #include "ui/text_surface.h"
 #include "ui/units.h"
+#include "worksheets/form7.h"
 
 #include <QAccessible>
 #include <QApplication>

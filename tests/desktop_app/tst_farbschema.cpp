@@ -6,7 +6,9 @@
 // Offscreen, the dark scheme is set as the application's palette before any window
 // exists. On a real X server (UHR_DUNKLER_DESKTOP set) it comes from the desktop itself:
 // Qt's KDE platform theme reads a Breeze Dark colour scheme written for the test.
+#include "clock/uhr.h"
 #include "core/modul1.h"
+#include "memory/memo.h"
 #include "tests/desktop_app/bildschirme.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
@@ -157,7 +159,7 @@ void TestFarbschema::initTestCase()
 void TestFarbschema::allesLesbarUnterDunklemSchema_data()
 {
     QTest::addColumn<QString>("bildschirm");
-    for (const Bildschirm &b : alleBildschirme())
+    for (const Programmfenster &b : alleBildschirme())
         QTest::newRow(qPrintable(b.name)) << b.name;
 }
 
@@ -207,8 +209,9 @@ void TestFarbschema::allesLesbarUnterDunklemSchema()
     for (PictureArea *p : fenster->findChildren<PictureArea *>()) {
         if (p->borderWidth() == 0)
             continue;
+        const Uhrgeometrie uhr = uhrgeometrie(p->innerWidth(), p->innerHeight());
         const QPoint mitte = in(p, fenster).topLeft() + QPoint(p->borderWidth(), p->borderWidth())
-                             + QPoint(qRound(pxF(a.m.cx)), qRound(pxF(a.m.cy)));
+                             + QPoint(qRound(pxF(uhr.cx)), qRound(pxF(uhr.cy)));
         const QRgb face = bild.pixel(geraet(QRect(in(p, fenster).topLeft() + QPoint(4, 4), QSize(1, 1))).topLeft());
         for (const QPoint d : {QPoint(0, 0), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
             const QRgb nabe = bild.pixel(geraet(QRect(mitte + d, QSize(1, 1))).center());

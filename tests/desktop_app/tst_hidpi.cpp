@@ -97,8 +97,9 @@ void TestHidpi::uhrzeigerSindBeiDoppelterAufloesungScharf()
     const QRgb blau = toQColor(paletteColour(paletteDarkBlue)).rgb();
     const QRgb weiss = toQColor(paletteColour(paletteWhite)).rgb();
     const int rand = 1;  // the picture area's border, in logical pixels
-    const int mitteX = qRound((pxF(a.m.cx) + rand) * faktor);
-    const int zeile = qRound((pxF(a.m.cy + a.m.minzeiger / 2) + rand) * faktor);
+    const Uhrgeometrie &uhr = f.uhr().geometrie();
+    const int mitteX = qRound((pxF(uhr.cx) + rand) * faktor);
+    const int zeile = qRound((pxF(uhr.cy + uhr.minzeiger / 2) + rand) * faktor);
     int links = mitteX;
     while (links > mitteX - 20 && bild.pixel(links - 1, zeile) == blau)
         --links;

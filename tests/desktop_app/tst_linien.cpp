@@ -234,10 +234,10 @@ void TestLinien::linienSindGanzeGeraetepixel_data()
     QTest::addColumn<bool>("kinder");
     for (const auto &[name, striche] : layouts()) {
         for (qreal f : {1.0, 1.25, 1.5, 2.0}) {
-            QTest::addRow("%s, %g, own painting", qPrintable(name), f) << name << f << false;
-            QTest::addRow("%s, %g, whole window", qPrintable(name), f) << name << f << true;
+            QTest::addRow("%s, %g, eigene Zeichnung", qPrintable(name), f) << name << f << false;
+            QTest::addRow("%s, %g, ganzes Fenster", qPrintable(name), f) << name << f << true;
         }
-        QTest::addRow("%s, the screen's own scale", qPrintable(name)) << name << qreal(0) << true;
+        QTest::addRow("%s, eigener Maßstab des Bildschirms", qPrintable(name)) << name << qreal(0) << true;
     }
 }
 

@@ -9,6 +9,9 @@
 #include "exercises/form6.h"
 #include "exercises/form8.h"
 #include "memory/memo.h"
+#include "tests/desktop_app/bildschirme.h"
+#include "tests/support/modal_box.h"
+#include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -23,7 +26,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <set>
 
@@ -45,17 +47,14 @@ QString beschreibung(QWidget *w)
 
 std::vector<QWidget *> alleFenster(Anwendung &a)
 {
-    return {&a.form1(), &a.form3(), &a.form4(), &a.form5(), &a.form6(),
-            &a.form7(), &a.form8(), &a.memospiel()};
+    std::vector<QWidget *> fenster;
+    for (const Programmfenster &b : alleBildschirme())
+        fenster.push_back(b.fenster(a));
+    return fenster;
 }
 
-QPushButton *menueknopf(Form1 &f, int befehl)
-{
-    QPushButton *knoepfe[] = {f.Befehl10, f.Befehl11, f.Befehl12, f.Befehl13, f.Befehl14, f.Befehl15, f.Befehl16};
-    return knoepfe[befehl - 10];
-}
-
-// Opens a screen from the main window as the child does and waits until it has the focus.
+// Opens a screen from the main window as the child does, by the menu button Befehl`befehl`,
+// and waits until it has the focus; 0 for the main window itself.
 QWidget *oeffnen(TestAnwendung &a, int befehl)
 {
     Form1 &f = a.form1();
@@ -64,7 +63,7 @@ QWidget *oeffnen(TestAnwendung &a, int befehl)
         return nullptr;
     if (befehl == 0)
         return &f;
-    menueknopf(f, befehl)->click();
+    namedChild<QPushButton>(f, QStringLiteral("Befehl%1").arg(befehl)).click();
     QWidget *bildschirm = QApplication::activeWindow();
     for (QWidget *w : alleFenster(a.app))
         if (w != &f && w->isVisible())
@@ -108,6 +107,12 @@ private slots:
     // Guards against a worksheet a screen reader cannot read: its tasks are drawn, not labels.
     void arbeitsblattIstVorlesbar();
 
+    // Guards against a control that a test or an automation tool cannot find by its name in
+    // the layout, also where the code keeps no pointer to it, or two controls of one window
+    // under the same name.
+    void jedesBedienelementHatSeinenNamen_data();
+    void jedesBedienelementHatSeinenNamen();
+
     // Guards against labels or pictures in the Tab chain, and buttons or sliders out of it.
     void nurKnoepfeUndSchieberNehmenDenFokus_data();
     void nurKnoepfeUndSchieberNehmenDenFokus();
@@ -147,15 +152,12 @@ void TestZugang::jedesFensterZeigtDasProgrammsymbol()
     QWidget fenster;
     fenster.show();
     qint64 boxsymbol = 0;
-    QTimer::singleShot(0, [&boxsymbol] {
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        boxsymbol = box->windowIcon().cacheKey();
-        box->close();
+    answerModalBox([&boxsymbol](QMessageBox &box) {
+        boxsymbol = box.windowIcon().cacheKey();
+        box.close();
     });
     QtMessageBoxes meldungen;
-    meldungen.show({"V E K - U H R", "Die Aufgabe ist richtig gelöst!", MessageBox::Buttons::Ok,
-                    MessageBox::Icon::Information, MessageBox::Answer::Ok});
+    meldungen.show(MessageBox::info("V E K - U H R", "Die Aufgabe ist richtig gelöst!"));
     QCOMPARE(boxsymbol, symbol.cacheKey());
 }
 
@@ -246,6 +248,53 @@ void TestZugang::kartenSagenWelcheSieSind()
     QCOMPARE(beschreibung(spiel.karte(7)), QStringLiteral("Karte 7"));
 }
 
+void TestZugang::jedesBedienelementHatSeinenNamen_data()
+{
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hauptfenster Befehl11") << 0 << "Befehl11" << "Uhr lesen";
+    QTest::newRow("Hauptfenster Bezeichnung9") << 0 << "Bezeichnung9" << "Stunden";
+    QTest::newRow("Hauptfenster Befehl4") << 0 << "Befehl4" << "minus";
+    QTest::newRow("Uhr stellen Bezeichnung13") << 10 << "Bezeichnung13"
+                                               << "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'";
+    QTest::newRow("Uhr stellen Command1") << 10 << "Command1" << "N e u";
+    QTest::newRow("Uhr lesen Bezeichnung10") << 11 << "Bezeichnung10" << "oder";
+    QTest::newRow("Uhr lesen Befehl3") << 11 << "Befehl3" << "N e u";
+    QTest::newRow("Zeitgroessen Bezeichnung7") << 12 << "Bezeichnung7" << "ist gleich";
+    QTest::newRow("Zeitpunkte Befehl6") << 13 << "Befehl6" << "minus";
+    QTest::newRow("Zeitpunkte Bezeichnung7") << 13 << "Bezeichnung7" << ".";
+    QTest::newRow("Zeitspannen Bezeichnung9") << 14 << "Bezeichnung9" << "min";
+    QTest::newRow("Blatt Befehl3") << 15 << "Befehl3" << "Drucken";
+    QTest::newRow("Uhrmemory Befehl1") << 16 << "Befehl1" << "ENDE";
+}
+
+void TestZugang::jedesBedienelementHatSeinenNamen()
+{
+    QFETCH(int, befehl);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    TestAnwendung a;
+    a.zufall.continueEndlessly();
+    QWidget *fenster = oeffnen(a, befehl);
+    QVERIFY(fenster);
+    QWidget *element = fenster->findChild<QWidget *>(name);
+    QVERIFY2(element, qPrintable(name));
+    if (auto *knopf = qobject_cast<QPushButton *>(element))
+        QCOMPARE(knopf->text(), text);
+    else
+        QCOMPARE(qobject_cast<Label *>(element)->shownText(), text);
+
+    std::set<QString> namen;
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (!qobject_cast<QPushButton *>(w) && !qobject_cast<QLabel *>(w) && !qobject_cast<QScrollBar *>(w)
+            && !qobject_cast<PictureArea *>(w))
+            continue;
+        QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+        QVERIFY2(namen.insert(w->objectName()).second, qPrintable(w->objectName()));
+    }
+}
+
 void TestZugang::nurKnoepfeUndSchieberNehmenDenFokus_data()
 {
     QTest::addColumn<int>("befehl");
@@ -289,7 +338,8 @@ void TestZugang::leertasteDruecktDenKnopfMitDemFokus()
 {
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    Form1 &f = *static_cast<Form1 *>(oeffnen(a, 0));
+    QVERIFY(oeffnen(a, 0));
+    Form1 &f = a.form1();
     QVERIFY(fokussieren(f.Befehl10));
     QTest::keyClick(f.Befehl10, Qt::Key_Space);
     QTRY_VERIFY(a.app.form8().isVisible());
@@ -299,24 +349,25 @@ void TestZugang::leertasteDruecktDenKnopfMitDemFokus()
 void TestZugang::pfeiltastenBewegenDenSchieber_data()
 {
     QTest::addColumn<int>("befehl");
-    QTest::addColumn<Zugriff>("schieber");
+    QTest::addColumn<QString>("schieber");
     QTest::addColumn<bool>("stunden");
-    QTest::newRow("Uhr lesen Stunden") << 11 << Zugriff([](Anwendung &a) -> QWidget * { return a.form3().HBildlauf1; }) << true;
-    QTest::newRow("Uhr lesen Minuten") << 11 << Zugriff([](Anwendung &a) -> QWidget * { return a.form3().HBildlauf2; }) << false;
-    QTest::newRow("Zeitgroessen Stunden") << 12 << Zugriff([](Anwendung &a) -> QWidget * { return a.form4().HBildlauf1; }) << true;
-    QTest::newRow("Zeitpunkte Minuten") << 13 << Zugriff([](Anwendung &a) -> QWidget * { return a.form5().HBildlauf2; }) << false;
-    QTest::newRow("Zeitspannen Stunden") << 14 << Zugriff([](Anwendung &a) -> QWidget * { return a.form6().HBildlauf1; }) << true;
+    QTest::newRow("Uhr lesen Stunden") << 11 << "HBildlauf1" << true;
+    QTest::newRow("Uhr lesen Minuten") << 11 << "HBildlauf2" << false;
+    QTest::newRow("Zeitgroessen Stunden") << 12 << "HBildlauf1" << true;
+    QTest::newRow("Zeitpunkte Minuten") << 13 << "HBildlauf2" << false;
+    QTest::newRow("Zeitspannen Stunden") << 14 << "HBildlauf1" << true;
 }
 
 void TestZugang::pfeiltastenBewegenDenSchieber()
 {
     QFETCH(int, befehl);
-    QFETCH(Zugriff, schieber);
+    QFETCH(QString, schieber);
     QFETCH(bool, stunden);
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    QVERIFY(oeffnen(a, befehl));
-    auto *s = static_cast<HScrollBar *>(schieber(a.app));
+    QWidget *fenster = oeffnen(a, befehl);
+    QVERIFY(fenster);
+    HScrollBar *s = &namedChild<HScrollBar>(*fenster, schieber);
     const int &eingabe = stunden ? a.m.zahlstd : a.m.zahlmin;
     QCOMPARE(s->value(), 0);
 

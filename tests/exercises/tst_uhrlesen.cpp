@@ -133,7 +133,7 @@ void TestUhrlesen::neueZeigerLoeschenZuerstDieAlten()
     ScriptedRandom zufall;
     zufall.pushBelow(15, 24);
     zufall.pushBelow(20, 60);
-    zufallszeiger(uhr, m, zufall);
+    zufallszeiger(uhr, zufall);
 
     QCOMPARE(m.stunde, 15);
     QCOMPARE(m.minute, 20);
@@ -179,7 +179,8 @@ void TestUhrlesen::oeffnenZeigtDieNulleingabe()
     QCOMPARE(u.form.HBildlauf2->value(), 0);
     QCOMPARE(u.zeile(), "00.00 oder 12.00");
     QCOMPARE(u.t.zufall.left(), 0u);
-    QCOMPARE(u.t.m.cx, static_cast<float>(u.form.Bild1->innerWidth() / 2));
+    // 6015 twips less the border, halved.
+    QCOMPARE(u.form.uhr().geometrie().cx, 2992.5f);
 
     // Every visit starts again at 0 h 0 min.
     u.eingeben(5, 33);

@@ -156,7 +156,8 @@ void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()
     const QSize groesse(px(6510), px(8295));
     QCOMPARE(u.form.size(), groesse);
     // The face belongs to this picture: larger than the main clock, hub unchanged.
-    QCOMPARE(u.t.m.cx, static_cast<float>(u.form.Bild1->innerWidth() / 2));
+    // 6015 twips less the border, halved.
+    QCOMPARE(u.form.uhr().geometrie().cx, 2992.5f);
 
     // The child turns the clock, the window gets moved and resized, then the way back.
     u.klicken(u.form.Befehl3, 3);

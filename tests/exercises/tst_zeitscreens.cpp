@@ -7,6 +7,7 @@
 #include "exercises/form6.h"
 #include "exercises/zeitpunkte.h"
 #include "tests/exercises/zeitrechnung_pruefung.h"
+#include "tests/support/named_child.h"
 #include "tests/support/test_kontext.h"
 #include "ui/label.h"
 #include "ui/scroll_bar.h"
@@ -31,12 +32,7 @@ Fenster erstellen(const QString &name, Kontext k)
 Fenster oeffnen(const QString &name, Kontext k)
 {
     Fenster f = erstellen(name, k);
-    if (auto *f4 = dynamic_cast<Form4 *>(f.get()))
-        f4->vomHauptfenster();
-    else if (auto *f5 = dynamic_cast<Form5 *>(f.get()))
-        f5->vomHauptfenster();
-    else if (auto *f6 = dynamic_cast<Form6 *>(f.get()))
-        f6->vomHauptfenster();
+    f->vomHauptfenster();
     return f;
 }
 
@@ -59,35 +55,7 @@ void druecken(Zeitrechenfenster &f, const QStringList &captions)
 
 Label *feld(Zeitrechenfenster &f, const QString &name)
 {
-    if (auto *f4 = dynamic_cast<Form4 *>(&f)) {
-        if (name == QStringLiteral("Bezeichnung2"))
-            return f4->Bezeichnung2;
-        if (name == QStringLiteral("Bezeichnung3"))
-            return f4->Bezeichnung3;
-        if (name == QStringLiteral("Bezeichnung4"))
-            return f4->Bezeichnung4;
-    } else if (auto *f5 = dynamic_cast<Form5 *>(&f)) {
-        if (name == QStringLiteral("Bezeichnung2"))
-            return f5->Bezeichnung2;
-        if (name == QStringLiteral("Bezeichnung3"))
-            return f5->Bezeichnung3;
-        if (name == QStringLiteral("Bezeichnung5"))
-            return f5->Bezeichnung5;
-        if (name == QStringLiteral("Bezeichnung6"))
-            return f5->Bezeichnung6;
-        if (name == QStringLiteral("Bezeichnung8"))
-            return f5->Bezeichnung8;
-    } else if (auto *f6 = dynamic_cast<Form6 *>(&f)) {
-        if (name == QStringLiteral("Bezeichnung1"))
-            return f6->Bezeichnung1;
-        if (name == QStringLiteral("Bezeichnung2"))
-            return f6->Bezeichnung2;
-        if (name == QStringLiteral("Bezeichnung6"))
-            return f6->Bezeichnung6;
-        if (name == QStringLiteral("Bezeichnung8"))
-            return f6->Bezeichnung8;
-    }
-    qFatal("no label %s", qPrintable(name));
+    return &namedChild<Label>(f, name);
 }
 
 // Every label's text, in creation order.

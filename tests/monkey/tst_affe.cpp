@@ -16,6 +16,7 @@
 #include "exercises/form8.h"
 #include "memory/memo.h"
 #include "memory/memospiel.h"
+#include "tests/support/modal_box.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
@@ -138,7 +139,7 @@ public:
         if (echt) {
             m_beantwortet = false;
             m_offen = box;
-            QTimer::singleShot(0, [this, a] { antworten(a, 500); });
+            antworten(a);
             ergebnis = m_qt.show(box);
             if (!m_beantwortet)
                 m_fehler.push_back("die Qt-Meldung ging zu, ohne beantwortet zu sein");
@@ -156,33 +157,28 @@ public:
     }
 
 private:
-    // Find the open Qt box and answer it; it may take a turn of its loop to appear.
-    void antworten(Antwort a, int versuche)
+    // Answer the Qt box about to open; one that does not show, or stays open, is a fault.
+    void antworten(Antwort a)
     {
-        auto *dialog = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (versuche > 0)
-                QTimer::singleShot(1, [this, a, versuche] { antworten(a, versuche - 1); });
-            else
-                m_fehler.push_back("keine Qt-Meldung zu sehen");
-            return;
-        }
-        if (waehrendOffen)
-            waehrendOffen(m_offen);
-        m_beantwortet = true;
-        if (a == Antwort::Geschlossen) {
-            dialog->close();
-            return;
-        }
-        const QString text = QString::fromLatin1(name(a));
-        for (QAbstractButton *b : dialog->buttons()) {
-            if (b->text() == text) {
-                QTest::mouseClick(b, Qt::LeftButton);
+        const auto beantworten = [this, a](QMessageBox &dialog) {
+            if (waehrendOffen)
+                waehrendOffen(m_offen);
+            m_beantwortet = true;
+            if (a == Antwort::Geschlossen) {
+                dialog.close();
                 return;
             }
-        }
-        m_fehler.push_back("die Qt-Meldung hat keinen Knopf \"" + text.toStdString() + "\"");
-        dialog->close();
+            const QString text = QString::fromLatin1(name(a));
+            for (QAbstractButton *b : dialog.buttons()) {
+                if (b->text() == text) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            }
+            m_fehler.push_back("die Qt-Meldung hat keinen Knopf \"" + text.toStdString() + "\"");
+        };
+        answerModalBox(beantworten, 500,
+                       [this](const std::string &warum) { m_fehler.push_back("Qt-Meldung: " + warum); });
     }
 
     Wuerfel &m_wuerfel;
@@ -761,10 +757,7 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
     int minute = -1;
     QString auslese;
     bool beantwortet = false;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    answerModalBox([&](QMessageBox &box) {
         stunde = m.stunde;
         minute = m.minute;
         auslese = f.Bezeichnung1->text() + f.Bezeichnung2->text();
@@ -772,10 +765,10 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
         QTest::qWait(450);
         beantwortet = true;
         if (schliessen) {
-            box->close();
+            box.close();
             return;
         }
-        for (QAbstractButton *b : box->buttons()) {
+        for (QAbstractButton *b : box.buttons()) {
             if (b->text() == QStringLiteral("Nein"))
                 QTest::mouseClick(b, Qt::LeftButton);
         }

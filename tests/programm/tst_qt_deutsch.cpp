@@ -38,11 +38,11 @@ void TestQtDeutsch::standardknoepfe_data()
 {
     QTest::addColumn<int>("knopf");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << QStringLiteral("Abbrechen");
-    QTest::newRow("Close") << int(QDialogButtonBox::Close) << QStringLiteral("Schließen");
-    QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << QStringLiteral("&Ja");
-    QTest::newRow("No") << int(QDialogButtonBox::No) << QStringLiteral("&Nein");
-    QTest::newRow("Save") << int(QDialogButtonBox::Save) << QStringLiteral("Speichern");
+    QTest::newRow("Knopf Abbrechen") << int(QDialogButtonBox::Cancel) << QStringLiteral("Abbrechen");
+    QTest::newRow("Knopf Schließen") << int(QDialogButtonBox::Close) << QStringLiteral("Schließen");
+    QTest::newRow("Knopf Ja") << int(QDialogButtonBox::Yes) << QStringLiteral("&Ja");
+    QTest::newRow("Knopf Nein") << int(QDialogButtonBox::No) << QStringLiteral("&Nein");
+    QTest::newRow("Knopf Speichern") << int(QDialogButtonBox::Save) << QStringLiteral("Speichern");
 }
 
 void TestQtDeutsch::standardknoepfe()

@@ -6,6 +6,7 @@
 // desktop already sets (QT_SCALE_FACTOR) is multiplied; below 1 the program lays its
 // windows out smaller itself.
 #include "core/modul1.h"
+#include "exercises/form8.h"
 #include "tests/desktop_app/bildschirme.h"
 #include "tests/support/test_anwendung.h"
 #include "tests/support/test_zoom.h"
@@ -52,6 +53,13 @@ QImage aufnahme(QWidget *w)
     if (!qFuzzyCompare(bild.devicePixelRatio(), geraetefaktor()) || bild.size() != geraetepixel(w->size()))
         return {};
     return bild.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The clock of a screen with one: the main window's or that of "Uhr stellen".
+const Uhrgeometrie &uhrVon(TestAnwendung &a, const QString &bildschirm)
+{
+    return bildschirm == QStringLiteral("Uhr stellen") ? a.app.form8().uhr().geometrie()
+                                                       : a.form1().uhr().geometrie();
 }
 
 // What the zoom is measured against: the program laid out as without it.
@@ -120,7 +128,7 @@ std::vector<Teil> teile(QWidget *fenster)
 }
 
 // Opens the screen as the child does and reads its controls.
-std::vector<Teil> geoeffnet(TestAnwendung &a, const Bildschirm &b)
+std::vector<Teil> geoeffnet(TestAnwendung &a, const Programmfenster &b)
 {
     a.zufall.continueEndlessly();
     QWidget *fenster = oeffnen(a, b);
@@ -164,14 +172,14 @@ void TestZoom::initTestCase()
 void TestZoom::jedesBedienelementMitSchrift_data()
 {
     QTest::addColumn<QString>("bildschirm");
-    for (const Bildschirm &b : alleBildschirme())
+    for (const Programmfenster &b : alleBildschirme())
         QTest::newRow(qPrintable(b.name)) << b.name;
 }
 
 void TestZoom::jedesBedienelementMitSchrift()
 {
     QFETCH(QString, bildschirm);
-    const Bildschirm &b = ::bildschirm(bildschirm);
+    const Programmfenster &b = ::bildschirm(bildschirm);
     std::vector<Teil> vorlage;
     {
         const OhneZoom ohne;
@@ -241,14 +249,14 @@ void TestZoom::zifferblattWaechstMit_data()
 void TestZoom::zifferblattWaechstMit()
 {
     QFETCH(QString, bildschirm);
-    const Bildschirm &b = ::bildschirm(bildschirm);
+    const Programmfenster &b = ::bildschirm(bildschirm);
     double radius = 0;  // in pixels without the zoom
     {
         const OhneZoom ohne;
         TestAnwendung a;
         a.zufall.continueEndlessly();
         oeffnen(a, b);
-        radius = pxF(a.m.radius);
+        radius = pxF(uhrVon(a, bildschirm).radius);
     }
     TestAnwendung a;
     a.zufall.continueEndlessly();
@@ -262,9 +270,10 @@ void TestZoom::zifferblattWaechstMit()
     // inner circle. The hub reaches half its line width (4 pixels) past its 30 twips.
     const double g = geraetefaktor();
     const int rand = bild1->borderWidth();
-    const int zeile = qRound((pxF(a.m.cy) + rand) * g);
-    const double mitte = (pxF(a.m.cx) + rand) * g;
-    int x = qRound((pxF(a.m.cx + 30) + rand + 3) * g);
+    const Uhrgeometrie &uhr = uhrVon(a, bildschirm);
+    const int zeile = qRound((pxF(uhr.cy) + rand) * g);
+    const double mitte = (pxF(uhr.cx) + rand) * g;
+    int x = qRound((pxF(uhr.cx + 30) + rand + 3) * g);
     while (x < bild.width() && qGray(bild.pixel(x, zeile)) > 128)
         ++x;
     // The circle's line is one logical pixel wide: it starts half of one inside the radius.
@@ -291,8 +300,9 @@ void TestZoom::uhrzeigerBleibtScharf()
     const QRgb blau = toQColor(paletteColour(paletteDarkBlue)).rgb();
     const QRgb weiss = toQColor(paletteColour(paletteWhite)).rgb();
     const int rand = 1;  // the picture area's border, in logical pixels
-    const int mitteX = qRound((pxF(a.m.cx) + rand) * geraetefaktor());
-    const int zeile = qRound((pxF(a.m.cy + a.m.minzeiger / 2) + rand) * geraetefaktor());
+    const Uhrgeometrie &uhr = f.uhr().geometrie();
+    const int mitteX = qRound((pxF(uhr.cx) + rand) * geraetefaktor());
+    const int zeile = qRound((pxF(uhr.cy + uhr.minzeiger / 2) + rand) * geraetefaktor());
     QCOMPARE(bild.pixel(mitteX, zeile), blau);
     int links = mitteX;
     while (links > mitteX - 30 && bild.pixel(links - 1, zeile) == blau)

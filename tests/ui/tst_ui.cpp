@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "tests/support/modal_box.h"
 #include "tests/support/scripted_random.h"
 #include "ui/beschreibung.h"
 #include "ui/colours.h"
@@ -89,15 +90,15 @@ void TestUi::farbenHabenBlauImHohenByte_data()
 {
     QTest::addColumn<quint32>("bgr");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("0xC00000 dark blue") << quint32(0xC00000) << QColor(0, 0, 0xC0);
-    QTest::newRow("0x0000C0 dark red") << quint32(0x0000C0) << QColor(0xC0, 0, 0);
-    QTest::newRow("0xFFFFC0 light cyan") << quint32(0xFFFFC0) << QColor(0xC0, 0xFF, 0xFF);
-    QTest::newRow("0xE0E0E0 light grey") << quint32(0xE0E0E0) << QColor(0xE0, 0xE0, 0xE0);
-    QTest::newRow("palette 1 dark blue") << quint32(paletteColour(1)) << QColor(0, 0, 0x80);
-    QTest::newRow("palette 15 white") << quint32(paletteColour(15)) << QColor(0xFF, 0xFF, 0xFF);
-    QTest::newRow("palette 0 black") << quint32(paletteColour(0)) << QColor(0, 0, 0);
-    QTest::newRow("system window text") << quint32(systemWindowText) << QColor(Qt::black);
-    QTest::newRow("system window background") << quint32(systemWindowBackground) << QColor(Qt::white);
+    QTest::newRow("0xC00000 dunkelblau") << quint32(0xC00000) << QColor(0, 0, 0xC0);
+    QTest::newRow("0x0000C0 dunkelrot") << quint32(0x0000C0) << QColor(0xC0, 0, 0);
+    QTest::newRow("0xFFFFC0 hellcyan") << quint32(0xFFFFC0) << QColor(0xC0, 0xFF, 0xFF);
+    QTest::newRow("0xE0E0E0 hellgrau") << quint32(0xE0E0E0) << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("Palette 1 dunkelblau") << quint32(paletteColour(1)) << QColor(0, 0, 0x80);
+    QTest::newRow("Palette 15 weiß") << quint32(paletteColour(15)) << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("Palette 0 schwarz") << quint32(paletteColour(0)) << QColor(0, 0, 0);
+    QTest::newRow("Fenstertext des Systems") << quint32(systemWindowText) << QColor(Qt::black);
+    QTest::newRow("Fensterhintergrund des Systems") << quint32(systemWindowBackground) << QColor(Qt::white);
 }
 
 void TestUi::farbenHabenBlauImHohenByte()
@@ -143,11 +144,11 @@ void TestUi::textflaechePasstIhrenTextEin_data()
     QTest::addColumn<int>("zeichen");  // per line
     QTest::addColumn<bool>("zuBreit");
     QTest::addColumn<bool>("zuHoch");
-    QTest::newRow("fits") << QSize(400, 300) << 5 << 20 << false << false;
-    QTest::newRow("too wide") << QSize(200, 300) << 5 << 60 << true << false;
-    QTest::newRow("too tall") << QSize(400, 200) << 30 << 20 << false << true;
-    QTest::newRow("too wide and much too tall") << QSize(200, 100) << 30 << 40 << true << true;
-    QTest::newRow("too tall and much too wide") << QSize(100, 300) << 25 << 60 << true << true;
+    QTest::newRow("passt") << QSize(400, 300) << 5 << 20 << false << false;
+    QTest::newRow("zu breit") << QSize(200, 300) << 5 << 60 << true << false;
+    QTest::newRow("zu hoch") << QSize(400, 200) << 30 << 20 << false << true;
+    QTest::newRow("zu breit und viel zu hoch") << QSize(200, 100) << 30 << 40 << true << true;
+    QTest::newRow("zu hoch und viel zu breit") << QSize(100, 300) << 25 << 60 << true << true;
 }
 
 void TestUi::textflaechePasstIhrenTextEin()
@@ -198,11 +199,11 @@ void TestUi::ganzzahlUnterNIstAbgerundet_data()
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
-    QTest::newRow("0 gives 0") << 0.0 << 24 << 0;
-    QTest::newRow("just below 1 gives n-1") << 0.999999999 << 24 << 23;
-    QTest::newRow("0.5 of 60 gives 30") << 0.5 << 60 << 30;
-    QTest::newRow("just below a step stays below") << (7.0 / 24 - 1e-12) << 24 << 6;
-    QTest::newRow("largest double below 1 of 900") << std::nextafter(1.0, 0.0) << 900 << 899;
+    QTest::newRow("0 gibt 0") << 0.0 << 24 << 0;
+    QTest::newRow("knapp unter 1 gibt n-1") << 0.999999999 << 24 << 23;
+    QTest::newRow("0.5 von 60 gibt 30") << 0.5 << 60 << 30;
+    QTest::newRow("knapp unter einer Stufe bleibt darunter") << (7.0 / 24 - 1e-12) << 24 << 6;
+    QTest::newRow("größte double unter 1 von 900") << std::nextafter(1.0, 0.0) << 900 << 899;
 }
 
 void TestUi::ganzzahlUnterNIstAbgerundet()
@@ -260,17 +261,15 @@ struct OffeneBox {
 // Reads the open modal box and presses the button with the given text.
 void beantworte(OffeneBox &gesehen, const QString &knopf)
 {
-    QTimer::singleShot(0, [&gesehen, knopf] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        gesehen.titel = box->windowTitle();
-        gesehen.text = box->text();
-        gesehen.icon = box->icon();
-        gesehen.modal = box->isModal();
-        gesehen.standard = box->defaultButton() ? box->defaultButton()->text() : QString();
-        for (QAbstractButton *b : box->buttons())
+    answerModalBox([&gesehen, knopf](QMessageBox &box) {
+        gesehen.titel = box.windowTitle();
+        gesehen.text = box.text();
+        gesehen.icon = box.icon();
+        gesehen.modal = box.isModal();
+        gesehen.standard = box.defaultButton() ? box.defaultButton()->text() : QString();
+        for (QAbstractButton *b : box.buttons())
             gesehen.knoepfe << b->text();
-        for (QAbstractButton *b : box->buttons())
+        for (QAbstractButton *b : box.buttons())
             if (b->text() == knopf)
                 b->click();
     });
@@ -284,9 +283,8 @@ void TestUi::jaNeinFrageHatDeutscheKnoepfe()
     QtMessageBoxes meldungen;
     OffeneBox gesehen;
     beantworte(gesehen, QStringLiteral("Ja"));
-    const auto antwort = meldungen.show({"V E K - U h r", "Dieses Programm jetzt beenden?\n\r\n\rZeile",
-                                         MessageBox::Buttons::YesNo, MessageBox::Icon::Stop,
-                                         MessageBox::Answer::No});
+    const auto antwort = meldungen.show(MessageBox::question(
+        "V E K - U h r", "Dieses Programm jetzt beenden?\n\r\n\rZeile", MessageBox::Icon::Stop, MessageBox::Answer::No));
     QCOMPARE(antwort, MessageBox::Answer::Yes);
     QCOMPARE(gesehen.titel, QStringLiteral("V E K - U h r"));
     QCOMPARE(gesehen.text, QStringLiteral("Dieses Programm jetzt beenden?\n\nZeile"));
@@ -297,7 +295,7 @@ void TestUi::jaNeinFrageHatDeutscheKnoepfe()
     QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("Ja"), QStringLiteral("Nein")}));
 
     beantworte(gesehen, QStringLiteral("Nein"));
-    QCOMPARE(meldungen.show({"t", "x", MessageBox::Buttons::YesNo, MessageBox::Icon::None, MessageBox::Answer::Yes}),
+    QCOMPARE(meldungen.show(MessageBox::question("t", "x", MessageBox::Icon::None, MessageBox::Answer::Yes)),
              MessageBox::Answer::No);
 }
 
@@ -308,8 +306,7 @@ void TestUi::okMeldungHatEinenKnopf()
     QtMessageBoxes meldungen;
     OffeneBox gesehen;
     beantworte(gesehen, QStringLiteral("OK"));
-    meldungen.show({"V E K - U H R", "Die Aufgabe ist richtig gelöst!", MessageBox::Buttons::Ok,
-                    MessageBox::Icon::Information, MessageBox::Answer::Ok});
+    meldungen.show(MessageBox::info("V E K - U H R", "Die Aufgabe ist richtig gelöst!"));
     QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("OK")}));
     QCOMPARE(gesehen.icon, QMessageBox::Information);
     QCOMPARE(gesehen.text, QStringLiteral("Die Aufgabe ist richtig gelöst!"));

@@ -4,8 +4,8 @@
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
+#include "ui/cups_druck.h"
 #include "ui/label.h"
-#include "ui/printer.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
 
