@@ -15,6 +15,7 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 #include "ui/random_source.h"
+#include "ui/save_dialogs.h"
 #include "ui/units.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,8 @@ struct Programm {
     SystemRandom zufall;
     QtMessageBoxes meldungen;
     SystemPrinter drucker;
-    Anwendung app{m, zufall, meldungen, drucker, [] {}};
+    QtSaveDialogs dialoge;
+    Anwendung app{m, zufall, meldungen, drucker, dialoge, [] {}};
 };
 
 // A window with the large clock of "Uhr stellen" and "Uhr ablesen".

@@ -16,11 +16,12 @@
 #include <QFontDatabase>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
-                     Printer &drucker, std::function<void()> beenden)
+                     Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden)
     : m_m(m)
     , m_zufall(zufall)
     , m_meldungen(meldungen)
     , m_drucker(drucker)
+    , m_dialoge(dialoge)
     , m_beenden(std::move(beenden))
     // The font list is the largest single part of the start-up, and the first frame waits
     // for it. Read beside the building and mapping of the main window, it is there when
@@ -53,7 +54,7 @@ Form3 &Anwendung::form3() { return erstellt(m_form3, kontext()); }
 Form4 &Anwendung::form4() { return erstellt(m_form4, kontext()); }
 Form5 &Anwendung::form5() { return erstellt(m_form5, kontext()); }
 Form6 &Anwendung::form6() { return erstellt(m_form6, kontext()); }
-Form7 &Anwendung::form7() { return erstellt(m_form7, kontext(), m_drucker); }
+Form7 &Anwendung::form7() { return erstellt(m_form7, kontext(), m_drucker, m_dialoge); }
 Form8 &Anwendung::form8() { return erstellt(m_form8, kontext()); }
 memo &Anwendung::memospiel() { return erstellt(m_memo, kontext()); }
 

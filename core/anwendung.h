@@ -23,6 +23,7 @@ struct Modul1;
 class RandomSource;
 class MessageBoxes;
 class Printer;
+class SaveDialogs;
 
 // Owns the program's windows. Each is created on first use and afterwards only
 // shown and hidden; all live for the whole run. The main window's menu and every
@@ -31,7 +32,7 @@ class Anwendung : public Navigation, public Hauptmenue {
 public:
     // `beenden` ends the program (tests replace it).
     Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Printer &drucker,
-              std::function<void()> beenden);
+              SaveDialogs &dialoge, std::function<void()> beenden);
     ~Anwendung() override;
 
     Form1 &form1();
@@ -63,6 +64,7 @@ private:
     RandomSource &m_zufall;
     MessageBoxes &m_meldungen;
     Printer &m_drucker;
+    SaveDialogs &m_dialoge;
     std::function<void()> m_beenden;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form3> m_form3;

@@ -13,6 +13,7 @@
 #include "ui/message_boxes.h"
 #include "ui/programmsymbol.h"
 #include "ui/random_source.h"
+#include "ui/save_dialogs.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -142,7 +143,8 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     SystemRandom zufall;
     QtMessageBoxes meldungen;
     SystemPrinter drucker;
-    Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
+    QtSaveDialogs dialoge;
+    Anwendung anwendung(modul1, zufall, meldungen, drucker, dialoge, [] { QCoreApplication::exit(0); });
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     if (vorDemZeigen)
         vorDemZeigen(anwendung.form1());

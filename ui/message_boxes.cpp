@@ -62,6 +62,15 @@ MessageBox::Answer QtMessageBoxes::show(const MessageBox &box)
         return MessageBox::Answer::Ok;
     }
 
+    if (box.buttons == MessageBox::Buttons::SaveAsPdfOk) {
+        QPushButton *pdf = dialog.addButton(QStringLiteral("Als PDF speichern"), QMessageBox::ActionRole);
+        QPushButton *ok = dialog.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        dialog.setDefaultButton(ok);
+        dialog.setEscapeButton(ok);
+        dialog.exec();
+        return dialog.clickedButton() == pdf ? MessageBox::Answer::SaveAsPdf : MessageBox::Answer::Ok;
+    }
+
     QPushButton *ja = dialog.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton *nein = dialog.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     dialog.setDefaultButton(box.defaultButton == MessageBox::Answer::Yes ? ja : nein);

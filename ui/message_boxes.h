@@ -8,9 +8,9 @@
 // A modal message box as the program asks for it. Texts are UTF-8; a line break
 // inside `text` is the pair line feed, carriage return.
 struct MessageBox {
-    enum class Buttons { Ok, YesNo };
+    enum class Buttons { Ok, YesNo, SaveAsPdfOk };
     enum class Icon { None, Information, Stop };
-    enum class Answer { Ok, Yes, No };
+    enum class Answer { Ok, Yes, No, SaveAsPdf };
 
     std::string title;
     std::string text;
@@ -28,6 +28,17 @@ struct MessageBox {
     {
         return {std::move(title), std::move(text), Buttons::Ok, Icon::None, Answer::Ok};
     }
+    // OK with the stop icon: something went wrong.
+    static MessageBox stop(std::string title, std::string text)
+    {
+        return {std::move(title), std::move(text), Buttons::Ok, Icon::Stop, Answer::Ok};
+    }
+    // "Als PDF speichern" and OK with the information icon; OK is the one Enter and
+    // Escape press.
+    static MessageBox infoOfferingPdf(std::string title, std::string text)
+    {
+        return {std::move(title), std::move(text), Buttons::SaveAsPdfOk, Icon::Information, Answer::Ok};
+    }
     // Yes and No, `defaultButton` the one Enter presses.
     static MessageBox question(std::string title, std::string text, Icon icon, Answer defaultButton)
     {
@@ -39,7 +50,8 @@ struct MessageBox {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // Blocks until the box is closed. Closing a Yes/No box without a button answers No.
+    // Blocks until the box is closed. Closing a box without a button answers No where
+    // it asks Yes or No, otherwise OK.
     virtual MessageBox::Answer show(const MessageBox &box) = 0;
 };
 

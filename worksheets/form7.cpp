@@ -4,16 +4,16 @@
 
 #include "core/modul1.h"
 #include "core/modus.h"
-#include "core/zahltext.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/printer.h"
+#include "ui/save_dialogs.h"
 #include "ui/text_surface.h"
-#include "worksheets/blatt.h"
 
 #include <QPushButton>
+#include <utility>
 
 namespace {
 const char *const titel = "VEK-Uhr: Arbeitsblatt";
@@ -25,9 +25,10 @@ Blatt blattVonModus(int code)
 }
 }  // namespace
 
-Form7::Form7(Kontext k, Printer &drucker)
+Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge)
     : Bildschirm(k, "Arbeitsblatt", 6510, 7725, farbe::hellcyan)
     , m_drucker(drucker)
+    , m_dialoge(dialoge)
 {
     flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
     flaeche->setObjectName(QStringLiteral("flaeche"));
@@ -36,17 +37,27 @@ Form7::Form7(Kontext k, Printer &drucker)
     Befehl2 = addButton("Blatt 1", 240, 840, 1215, 375, schrift, "Befehl2");
     Befehl3 = addButton("Drucken", 240, 2040, 1215, 375, schrift, "Befehl3");
     Befehl4 = addButton("Blatt 2", 240, 1440, 1215, 375, schrift, "Befehl4");
+    // Below "Drucken", one step of the column further down each.
+    Befehl5 = addButton("Lösungen", 240, 2640, 1215, 375, schrift, "Befehl5");
+    Befehl6 = addButton("Als PDF", 240, 3240, 1215, 375, schrift, "Befehl6");
     setTabOrder(Befehl1, Befehl2);
     setTabOrder(Befehl2, Befehl3);
     setTabOrder(Befehl3, Befehl4);
-    // Under "Drucken", left of the sheet's text, so nothing moves when it shows.
-    wartehinweis = new Label(this, "Bitte warten …", 240, 2520, 1695, 255,
+    setTabOrder(Befehl4, Befehl5);
+    setTabOrder(Befehl5, Befehl6);
+    // Under the button column, left of the sheet's text, so nothing moves when it shows.
+    wartehinweis = new Label(this, "Bitte warten …", 240, 3720, 1695, 255,
                              {.font = arial(8.25), .textColour = farbe::dunkelblau}, "wartehinweis");
     wartehinweis->hide();
+    // Nothing to print, show or save before the first sheet.
+    for (QPushButton *knopf : {Befehl3, Befehl5, Befehl6})
+        knopf->setEnabled(false);
 
     connect(Befehl2, &QPushButton::clicked, this, &Form7::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form7::Befehl3_Click);
     connect(Befehl4, &QPushButton::clicked, this, &Form7::Befehl4_Click);
+    connect(Befehl5, &QPushButton::clicked, this, &Form7::Befehl5_Click);
+    connect(Befehl6, &QPushButton::clicked, this, &Form7::Befehl6_Click);
     connect(&m_drucker, &Printer::finished, this, &Form7::gedruckt);
 }
 
@@ -62,6 +73,24 @@ void Form7::blattzeigen()
     // The numbers stay in zahl, shared with the memory game, until the next sheet:
     // printing reads them from there.
     m_k.m.zahl = ::blattzeigen(blattVonModus(m_k.m.modus), m_k.zufall, *flaeche);
+    m_ansicht = Ansicht::Aufgaben;
+    Befehl5->setText(QStringLiteral("Lösungen"));
+    Befehl5->setEnabled(true);
+    Befehl6->setEnabled(true);
+    if (!m_imDruck)
+        Befehl3->setEnabled(true);
+}
+
+Form7::Gezeigt Form7::gezeigt() const
+{
+    return {blattVonModus(m_k.m.modus), m_k.m.zahl, m_ansicht};
+}
+
+void Form7::ansichtZeigen(Ansicht ansicht)
+{
+    m_ansicht = ansicht;
+    blattanzeigen(blattVonModus(m_k.m.modus), m_k.m.zahl, ansicht, *flaeche);
+    Befehl5->setText(ansicht == Ansicht::Loesungen ? QStringLiteral("Aufgaben") : QStringLiteral("Lösungen"));
 }
 
 void Form7::Befehl2_Click()
@@ -76,11 +105,20 @@ void Form7::Befehl4_Click()
     blattzeigen();
 }
 
+void Form7::Befehl5_Click()
+{
+    ansichtZeigen(m_ansicht == Ansicht::Loesungen ? Ansicht::Aufgaben : Ansicht::Loesungen);
+}
+
+void Form7::Befehl6_Click()
+{
+    speichern(gezeigt());
+}
+
 void Form7::Befehl3_Click()
 {
-    const MessageBox frage = MessageBox::question(
-        titel, "      Das Arbeitsblatt drucken?" + std::string(zeilenumbruch) + "        (Arial in Schriftgröße 20)",
-        MessageBox::Icon::None, MessageBox::Answer::Yes);
+    const MessageBox frage = MessageBox::question(titel, druckfrage(m_ansicht), MessageBox::Icon::None,
+                                                  MessageBox::Answer::Yes);
     if (m_k.meldungen.show(frage) != MessageBox::Answer::Yes)
         return;
 
@@ -88,7 +126,8 @@ void Form7::Befehl3_Click()
     m_druckfokus = focusWidget() == Befehl3;
     Befehl3->setEnabled(false);
     wartehinweis->show();
-    blattdrucken(blattVonModus(m_k.m.modus), m_k.m.zahl, m_drucker);
+    m_imDruck = gezeigt();
+    blattdrucken(m_imDruck->blatt, m_imDruck->zahlen, m_drucker, m_imDruck->ansicht);
 }
 
 void Form7::gedruckt(PrintResult ergebnis)
@@ -97,8 +136,24 @@ void Form7::gedruckt(PrintResult ergebnis)
     Befehl3->setEnabled(true);
     if (m_druckfokus)
         Befehl3->setFocus();
+    // What did not reach the printer is the sheet of the click, whatever shows by now.
+    const std::optional<Gezeigt> blatt = std::exchange(m_imDruck, std::nullopt);
     const std::optional<std::string> text = druckmeldung(ergebnis);
     if (!text)
         return;
-    m_k.meldungen.show(MessageBox::info(titel, *text));
+    if (!pdfStattDruck(ergebnis) || !blatt) {
+        m_k.meldungen.show(MessageBox::info(titel, *text));
+        return;
+    }
+    if (m_k.meldungen.show(MessageBox::infoOfferingPdf(titel, *text)) == MessageBox::Answer::SaveAsPdf)
+        speichern(*blatt);
+}
+
+void Form7::speichern(const Gezeigt &blatt)
+{
+    const PdfGespeichert ergebnis =
+        alsPdfSpeichern(blatt.blatt, blatt.zahlen, blatt.ansicht, m_dialoge, documentsFolder());
+    // Saved is what the teacher chose in the dialog: no word more.
+    if (ergebnis.ausgang == PdfGespeichert::Ausgang::Fehlgeschlagen)
+        m_k.meldungen.show(MessageBox::stop(titel, ergebnis.meldung));
 }

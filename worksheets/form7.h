@@ -3,18 +3,22 @@
 #pragma once
 
 #include "core/bildschirm.h"
+#include "worksheets/blatt.h"
+
+#include <optional>
 
 class Label;
 class Printer;
 class QPushButton;
 enum class PrintResult;
+class SaveDialogs;
 class TextSurface;
 
 // "Arbeitsblatt": worksheets on the screen and on paper.
 class Form7 : public Bildschirm {
     Q_OBJECT
 public:
-    Form7(Kontext k, Printer &drucker);
+    Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge);
 
     void vomHauptfenster() override;
 
@@ -23,15 +27,33 @@ public:
     QPushButton *Befehl2;   // "Blatt 1"
     QPushButton *Befehl3;   // "Drucken"
     QPushButton *Befehl4;   // "Blatt 2"
+    QPushButton *Befehl5;   // "Lösungen", on the answer sheet "Aufgaben": switches what the sheet shows
+    QPushButton *Befehl6;   // "Als PDF": saves the sheet as shown as a PDF file
     Label *wartehinweis;    // "Bitte warten …" while a print is on its way to the printer
 
 private:
+    // A sheet as it is shown or printed.
+    struct Gezeigt {
+        Blatt blatt;
+        Blattzahlen zahlen;
+        Ansicht ansicht;
+    };
+
     void Befehl2_Click();
     void Befehl3_Click();
     void Befehl4_Click();
+    void Befehl5_Click();
+    void Befehl6_Click();
     void blattzeigen();
+    void ansichtZeigen(Ansicht ansicht);
+    Gezeigt gezeigt() const;
     void gedruckt(PrintResult ergebnis);
+    void speichern(const Gezeigt &blatt);
 
     Printer &m_drucker;
+    SaveDialogs &m_dialoge;
+    Ansicht m_ansicht = Ansicht::Aufgaben;
+    // The sheet on its way to the printer: what is offered as a PDF when it did not get there.
+    std::optional<Gezeigt> m_imDruck;
     bool m_druckfokus = false;
 };

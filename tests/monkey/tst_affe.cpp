@@ -18,6 +18,7 @@
 #include "memory/memospiel.h"
 #include "tests/support/modal_box.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/recording_save_dialogs.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -81,7 +82,7 @@ private:
     std::deque<std::string> m_letzte;
 };
 
-enum class Antwort { Ja, Nein, Ok, Geschlossen };
+enum class Antwort { Ja, Nein, Ok, AlsPdf, Geschlossen };
 
 const char *name(Antwort a)
 {
@@ -92,6 +93,8 @@ const char *name(Antwort a)
         return "Nein";
     case Antwort::Ok:
         return "OK";
+    case Antwort::AlsPdf:
+        return "Als PDF speichern";
     case Antwort::Geschlossen:
         break;
     }
@@ -103,14 +106,16 @@ MessageBox::Answer ergebnisVon(Antwort a, const MessageBox &box)
 {
     if (a == Antwort::Ja)
         return MessageBox::Answer::Yes;
+    if (a == Antwort::AlsPdf)
+        return MessageBox::Answer::SaveAsPdf;
     return box.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::No : MessageBox::Answer::Ok;
 }
 
 const std::string endeTitel = "V E K - U h r";
 
-// Every message box answered at random with "Ja", "Nein", "OK" or closed by its frame.
-// Most are answered by the double at once; every eighth or so is a real Qt box, answered
-// by a click on its button or by closing it while its own event loop runs.
+// Every message box answered at random with "Ja", "Nein", "OK", "Als PDF speichern" or closed
+// by its frame. Most are answered by the double at once; every eighth or so is a real Qt
+// box, answered by a click on its button or by closing it while its own event loop runs.
 class AffenMeldungen : public MessageBoxes {
 public:
     AffenMeldungen(Wuerfel &wuerfel, Protokoll &protokoll, std::vector<std::string> &fehler)
@@ -131,6 +136,8 @@ public:
     {
         const Antwort a = box.buttons == MessageBox::Buttons::YesNo
             ? std::array{Antwort::Ja, Antwort::Nein, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 3)]
+            : box.buttons == MessageBox::Buttons::SaveAsPdfOk
+            ? std::array{Antwort::Ok, Antwort::AlsPdf, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 3)]
             : std::array{Antwort::Ok, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 2)];
         const bool echt = wuerfeln(m_wuerfel, 8) == 0;
         m_protokoll.dazu("Meldung \"" + box.title + "\" " + name(a) + (echt ? " (Qt)" : ""));
@@ -200,8 +207,9 @@ struct Programm {
     SeededRandom zufall;
     AffenMeldungen meldungen;
     RecordingPrinter drucker;
+    RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, drucker, dialoge, [this] { beendet = true; }};
 };
 
 std::vector<QWidget *> sichtbareFenster()
@@ -746,8 +754,9 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
     SeededRandom zufall(1);
     QtMessageBoxes meldungen;
     RecordingPrinter drucker;
+    RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app(m, zufall, meldungen, drucker, [&] { beendet = true; });
+    Anwendung app(m, zufall, meldungen, drucker, dialoge, [&] { beendet = true; });
     Form1 &f = app.form1();
     f.show();
     QTest::mouseClick(stunden ? f.Befehl6 : f.Befehl8, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "memory/memo.h"
 #include "memory/memospiel.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_save_dialogs.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
@@ -53,8 +54,9 @@ struct Programm {
     SeededRandom zufall{2024};
     RecordingMessageBoxes meldungen;
     PdfFilePrinter drucker;
+    RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, drucker, dialoge, [this] { beendet = true; }};
     Form1 &form1() { return app.form1(); }
 };
 
@@ -183,6 +185,9 @@ void besuchBlatt(Programm &p)
     klick(f.Befehl2);
     p.meldungen.answer(MessageBox::Answer::Yes);
     klick(f.Befehl3);
+    klick(f.Befehl5);  // the answers
+    klick(f.Befehl6);  // "Als PDF", cancelled
+    klick(f.Befehl5);
     klick(f.Befehl1);
 }
 

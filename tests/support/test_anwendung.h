@@ -7,6 +7,7 @@
 #include "core/modul1.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/recording_save_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "ui/light_look.h"
 
@@ -22,8 +23,9 @@ struct TestAnwendung {
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;
     RecordingPrinter drucker;
+    RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, drucker, dialoge, [this] { beendet = true; }};
 
     Form1 &form1() { return app.form1(); }
 };

@@ -5,6 +5,7 @@
 // ordinary user in a user namespace of its own); a write-protected folder and a folder of
 // someone else are refused by the kernel's permission checks, also for root, whose right
 // to override them this thread gives up for the while.
+#include "tests/support/ohne_vorrecht.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
 #include "ui/whole_file.h"
@@ -19,11 +20,9 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -59,32 +58,6 @@ QString eigenerNamensraum()
         return QStringLiteral("mounts not private (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
-
-// While it lives, this thread is held to the folders' permissions like an ordinary user:
-// without the right to override them (root, or root of a user namespace).
-class OhneVorrecht {
-public:
-    OhneVorrecht()
-    {
-        if (::syscall(SYS_capget, &m_kopf, m_vorher) != 0)
-            return;
-        __user_cap_data_struct ohne[2] = {m_vorher[0], m_vorher[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            ohne[cap / 32].effective &= ~(1u << (cap % 32));
-        m_aktiv = ::syscall(SYS_capset, &m_kopf, ohne) == 0;
-    }
-    ~OhneVorrecht()
-    {
-        if (m_aktiv)
-            ::syscall(SYS_capset, &m_kopf, m_vorher);
-    }
-    bool aktiv() const { return m_aktiv; }
-
-private:
-    __user_cap_header_struct m_kopf{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_vorher[2]{};
-    bool m_aktiv = false;
-};
 
 // A tmpfs of 64 KiB at `ordner`, as long as it lives.
 class KleinerDatentraeger {

@@ -60,6 +60,9 @@ private slots:
     // Guards against English buttons, a wrong default, or a box that does not block.
     void jaNeinFrageHatDeutscheKnoepfe();
     void okMeldungHatEinenKnopf();
+    // Guards against an offer to save that Enter, Escape or the frame would accept.
+    void pdfAngebotIstNurMitSeinemKnopfAngenommen_data();
+    void pdfAngebotIstNurMitSeinemKnopfAngenommen();
 
     // Guards against a clock that speaks on a right click, or when the button is let go
     // beside it.
@@ -258,17 +261,22 @@ struct OffeneBox {
     bool modal = false;
 };
 
+void ansehen(OffeneBox &gesehen, const QMessageBox &box)
+{
+    gesehen.titel = box.windowTitle();
+    gesehen.text = box.text();
+    gesehen.icon = box.icon();
+    gesehen.modal = box.isModal();
+    gesehen.standard = box.defaultButton() ? box.defaultButton()->text() : QString();
+    for (QAbstractButton *b : box.buttons())
+        gesehen.knoepfe << b->text();
+}
+
 // Reads the open modal box and presses the button with the given text.
 void beantworte(OffeneBox &gesehen, const QString &knopf)
 {
     answerModalBox([&gesehen, knopf](QMessageBox &box) {
-        gesehen.titel = box.windowTitle();
-        gesehen.text = box.text();
-        gesehen.icon = box.icon();
-        gesehen.modal = box.isModal();
-        gesehen.standard = box.defaultButton() ? box.defaultButton()->text() : QString();
-        for (QAbstractButton *b : box.buttons())
-            gesehen.knoepfe << b->text();
+        ansehen(gesehen, box);
         for (QAbstractButton *b : box.buttons())
             if (b->text() == knopf)
                 b->click();
@@ -310,6 +318,48 @@ void TestUi::okMeldungHatEinenKnopf()
     QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("OK")}));
     QCOMPARE(gesehen.icon, QMessageBox::Information);
     QCOMPARE(gesehen.text, QStringLiteral("Die Aufgabe ist richtig gelöst!"));
+}
+
+void TestUi::pdfAngebotIstNurMitSeinemKnopfAngenommen_data()
+{
+    QTest::addColumn<QString>("wie");  // a button's text, or a key, or the frame
+    QTest::addColumn<bool>("speichern");
+    QTest::newRow("Als PDF speichern") << "Als PDF speichern" << true;
+    QTest::newRow("OK") << "OK" << false;
+    QTest::newRow("Eingabetaste") << "Enter" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("am Rahmen geschlossen") << "Rahmen" << false;
+}
+
+void TestUi::pdfAngebotIstNurMitSeinemKnopfAngenommen()
+{
+    QFETCH(QString, wie);
+    QFETCH(bool, speichern);
+    QWidget fenster;
+    fenster.show();
+    QtMessageBoxes meldungen;
+    OffeneBox gesehen;
+    if (wie == QLatin1String("Enter") || wie == QLatin1String("Escape") || wie == QLatin1String("Rahmen")) {
+        answerModalBox([&gesehen, wie](QMessageBox &box) {
+            ansehen(gesehen, box);
+            if (wie == QLatin1String("Rahmen"))
+                box.close();
+            else
+                QTest::keyClick(&box, wie == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    } else {
+        beantworte(gesehen, wie);
+    }
+    const MessageBox::Answer antwort = meldungen.show(MessageBox::infoOfferingPdf(
+        "VEK-Uhr: Arbeitsblatt", "Das Arbeitsblatt wurde nicht gedruckt.\n\rEs ist kein Drucker eingerichtet."));
+    QCOMPARE(antwort, speichern ? MessageBox::Answer::SaveAsPdf : MessageBox::Answer::Ok);
+    QCOMPARE(gesehen.titel, QStringLiteral("VEK-Uhr: Arbeitsblatt"));
+    QCOMPARE(gesehen.text, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\nEs ist kein Drucker eingerichtet."));
+    QCOMPARE(gesehen.icon, QMessageBox::Information);
+    QVERIFY(gesehen.modal);
+    QCOMPARE(gesehen.standard, QStringLiteral("OK"));
+    gesehen.knoepfe.sort();
+    QCOMPARE(gesehen.knoepfe, QStringList({QStringLiteral("Als PDF speichern"), QStringLiteral("OK")}));
 }
 
 void TestUi::bildMeldetNurDenLinkenKlickDarauf()

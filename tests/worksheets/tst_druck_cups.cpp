@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
+#include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
@@ -326,7 +327,8 @@ struct Druck {
     std::optional<MessageBox> meldung;
 };
 
-Druck drucken(Form7 &f, TestKontext &t, SystemPrinter &drucker)
+// `dann` answers the box that may follow (none: "OK").
+Druck drucken(Form7 &f, TestKontext &t, SystemPrinter &drucker, std::optional<MessageBox::Answer> dann = {})
 {
     Druck d;
     const std::size_t vorher = t.meldungen.count();
@@ -337,6 +339,8 @@ Druck drucken(Form7 &f, TestKontext &t, SystemPrinter &drucker)
     QElapsedTimer uhr;
     uhr.start();
     t.meldungen.answer(MessageBox::Answer::Yes);
+    if (dann)
+        t.meldungen.answer(*dann);
     f.Befehl3->click();
     d.klick = uhr.elapsed();
     d.wartendGesperrt = !f.Befehl3->isEnabled() && f.wartehinweis->isVisible();
@@ -356,11 +360,14 @@ QString bericht(const Druck &d)
         .arg(d.meldung ? QString::fromStdString(d.meldung->text) : QStringLiteral("none"));
 }
 
-// The box of a print that went wrong, as the child must see it.
+// The box of a print that went wrong, as the child must see it: where the sheet was not
+// printed it offers the PDF instead.
 bool richtigeMeldung(const Druck &d, const std::string &text)
 {
+    const bool angebot = text.starts_with(nichtGedruckt);
     return d.meldung && d.meldung->title == "VEK-Uhr: Arbeitsblatt" && d.meldung->text == text
-        && d.meldung->buttons == MessageBox::Buttons::Ok && d.meldung->icon == MessageBox::Icon::Information;
+        && d.meldung->buttons == (angebot ? MessageBox::Buttons::SaveAsPdfOk : MessageBox::Buttons::Ok)
+        && d.meldung->defaultButton == MessageBox::Answer::Ok && d.meldung->icon == MessageBox::Icon::Information;
 }
 // The worksheet screen printing through the system's printer, as the program has it.
 struct Arbeitsblatt {
@@ -369,12 +376,13 @@ struct Arbeitsblatt {
     {
         f.vomHauptfenster();
     }
-    Druck drucken() { return ::drucken(f, t, drucker); }
+    Druck drucken(std::optional<MessageBox::Answer> dann = {}) { return ::drucken(f, t, drucker, dann); }
 
     TestKontext t;
     SystemRandom zufall;
     SystemPrinter drucker;
-    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation}, drucker};
+    RecordingSaveDialogs dialoge;
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation}, drucker, dialoge};
 };
 }  // namespace
 
@@ -515,7 +523,8 @@ void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
     }
 }
 
-// A queue that is stopped, rejects jobs or wants a login: the child learns which.
+// A queue that is stopped, rejects jobs or wants a login: the child learns which, and
+// where the sheet did not get there the teacher can save it as PDF instead.
 void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht_data()
 {
     QTest::addColumn<QString>("warteschlange");
@@ -541,12 +550,19 @@ void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht()
     QVERIFY(m_dienst->standard(warteschlange));
 
     Arbeitsblatt a(m_dienst->server().toUtf8());
-    const Druck d = a.drucken();
+    const QString pdf = m_dir.filePath(warteschlange + QStringLiteral(".pdf"));
+    a.dialoge.answer(pdf.toStdString());
+    const Druck d = a.drucken(MessageBox::Answer::SaveAsPdf);
     qInfo("%s", qPrintable(bericht(d)));
     QVERIFY2(d.antwort >= 0 && d.antwort < 2000, qPrintable(bericht(d)));
     QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
     QVERIFY2(richtigeMeldung(d, meldung.toStdString()), qPrintable(bericht(d)));
     QCOMPARE(a.t.meldungen.count(), std::size_t(2));
+    const bool angebot = meldung.toStdString().starts_with(nichtGedruckt);
+    QCOMPARE(a.dialoge.count(), std::size_t(angebot ? 1 : 0));
+    QCOMPARE(QFile::exists(pdf), angebot);
+    if (angebot)
+        QCOMPARE(woerter(pdftotext(pdf, QStringLiteral("-raw"))), woerter(druckblatt(Blatt::Blatt1, a.t.m.zahl).lines));
     // No login dialog of anyone else's, and no other window.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w == &a.f, qPrintable(w->metaObject()->className()));

@@ -2,17 +2,55 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
 #include "core/modus.h"
+#include "tests/support/ohne_vorrecht.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
+#include "tests/worksheets/pdf_text.h"
+#include "ui/colours.h"
 #include "ui/label.h"
+#include "ui/save_dialogs.h"
+#include "ui/text.h"
 #include "ui/text_surface.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
 
+#include <QDir>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(Ansicht)
+
+namespace {
+// Dark red as drawn, also where it is blended with the ground.
+bool rot(QRgb p)
+{
+    return qRed(p) > 130 && qGreen(p) < 110 && qBlue(p) < 110;
+}
+
+QStringList eintraege(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+bool pdftotextDa()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// What stands in the way of saving.
+enum class Speichern { Abgebrochen, Gespeichert, OrdnerSchreibgeschuetzt };
+}  // namespace
+
+Q_DECLARE_METATYPE(Speichern)
 
 class TestForm7 : public QObject {
     Q_OBJECT
@@ -32,11 +70,26 @@ private slots:
     void misslungenerDruckWirdDemKindGesagt();
     void waehrendDesDruckensIstDruckenGesperrt();
     void abbruchFuehrtZurueckUndSetztModusNull();
+    void ohneBlattGibtEsNichtsZuDruckenZeigenOderSpeichern();
+    void loesungenZeigenDasselbeBlattMitAntworten_data();
+    void loesungenZeigenDasselbeBlattMitAntworten();
+    void neuesBlattZeigtWiederAufgaben_data();
+    void neuesBlattZeigtWiederAufgaben();
+    void druckenDrucktWasDerSchirmZeigt_data();
+    void druckenDrucktWasDerSchirmZeigt();
+    void nichtGedrucktesBlattWirdAlsPdfGespeichert_data();
+    void nichtGedrucktesBlattWirdAlsPdfGespeichert();
+    void alsPdfSpeichertWasDerSchirmZeigt_data();
+    void alsPdfSpeichertWasDerSchirmZeigt();
 
 private:
     std::unique_ptr<TestKontext> t;
     std::unique_ptr<RecordingPrinter> drucker;
+    std::unique_ptr<RecordingSaveDialogs> dialoge;
     std::unique_ptr<Form7> f;
+
+    QImage bild() const { return f->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void blattZeigen(Blatt blatt) { neuesBlatt(blatt == Blatt::Blatt1 ? f->Befehl2 : f->Befehl4, blatt == Blatt::Blatt1); }
 
     void neuesBlatt(QPushButton *knopf, bool blatt1)
     {
@@ -52,7 +105,8 @@ void TestForm7::init()
 {
     t = std::make_unique<TestKontext>();
     drucker = std::make_unique<RecordingPrinter>();
-    f = std::make_unique<Form7>(t->kontext(), *drucker);
+    dialoge = std::make_unique<RecordingSaveDialogs>();
+    f = std::make_unique<Form7>(t->kontext(), *drucker, *dialoge);
 }
 
 void TestForm7::cleanup()
@@ -70,17 +124,32 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         QPushButton *knopf;
         const char *text;
         int oben;
-    } knoepfe[] = {{f->Befehl1, "Abbruch", 16}, {f->Befehl2, "Blatt 1", 56},
-                   {f->Befehl3, "Drucken", 136}, {f->Befehl4, "Blatt 2", 96}};
+        const char *name;
+    } knoepfe[] = {{f->Befehl1, "Abbruch", 16, "Befehl1"}, {f->Befehl2, "Blatt 1", 56, "Befehl2"},
+                   {f->Befehl3, "Drucken", 136, "Befehl3"}, {f->Befehl4, "Blatt 2", 96, "Befehl4"},
+                   {f->Befehl5, "Lösungen", 176, "Befehl5"}, {f->Befehl6, "Als PDF", 216, "Befehl6"}};
     for (const auto &k : knoepfe) {
         QCOMPARE(k.knopf->text(), QString::fromUtf8(k.text));
         QCOMPARE(k.knopf->geometry(), QRect(16, k.oben, 81, 25));
         QVERIFY(k.knopf->font().bold());
         QCOMPARE(k.knopf->font().pointSizeF(), 9.75);
+        QCOMPARE(k.knopf->font().family(), f->Befehl1->font().family());
+        QCOMPARE(k.knopf->objectName(), QString::fromLatin1(k.name));
     }
+    // Both words of the answer button fit inside its bevel, in the font at hand.
+    for (const QString &text : {QStringLiteral("Lösungen"), QStringLiteral("Aufgaben"), QStringLiteral("Als PDF")}) {
+        QStyleOptionButton o;
+        o.initFrom(f->Befehl5);
+        o.rect = f->Befehl5->rect();
+        const QRect innen = f->Befehl5->style()->subElementRect(QStyle::SE_PushButtonContents, &o, f->Befehl5);
+        QVERIFY2(f->Befehl5->fontMetrics().horizontalAdvance(text) <= innen.width(), qPrintable(text));
+    }
+    // The two buttons added to the column come after the four of the screen.
     QCOMPARE(f->Befehl1->nextInFocusChain(), f->Befehl2);
     QCOMPARE(f->Befehl2->nextInFocusChain(), f->Befehl3);
     QCOMPARE(f->Befehl3->nextInFocusChain(), f->Befehl4);
+    QCOMPARE(f->Befehl4->nextInFocusChain(), f->Befehl5);
+    QCOMPARE(f->Befehl5->nextInFocusChain(), f->Befehl6);
     QCOMPARE(f->flaeche->geometry(), f->rect());
     QCOMPARE(f->flaeche->font().family(), QStringLiteral("Arial"));
     QCOMPARE(f->flaeche->font().pointSizeF(), 8.25);
@@ -215,24 +284,30 @@ void TestForm7::misslungenerDruckWirdDemKindGesagt_data()
 {
     QTest::addColumn<PrintResult>("ergebnis");
     QTest::addColumn<QString>("meldung");  // empty: no box
+    QTest::addColumn<bool>("angebot");     // "Als PDF speichern" offered
     const QString nicht = QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\r");
-    QTest::newRow("gedruckt") << PrintResult::Printed << QString();
-    QTest::newRow("kein Drucker") << PrintResult::NoPrinter << nicht + "Es ist kein Drucker eingerichtet.";
-    QTest::newRow("keine Antwort") << PrintResult::NoAnswer << nicht + "Der Drucker antwortet nicht.";
+    QTest::newRow("gedruckt") << PrintResult::Printed << QString() << false;
+    QTest::newRow("kein Drucker") << PrintResult::NoPrinter << nicht + "Es ist kein Drucker eingerichtet." << true;
+    QTest::newRow("keine Antwort") << PrintResult::NoAnswer << nicht + "Der Drucker antwortet nicht." << true;
     QTest::newRow("nimmt keine Aufträge an") << PrintResult::NotAccepting
-                                             << nicht + "Der Drucker nimmt gerade keine Aufträge an.";
-    QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << nicht + "Der Drucker verlangt eine Anmeldung.";
-    QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << nicht + "Der Drucker hat das Blatt nicht angenommen.";
+                                             << nicht + "Der Drucker nimmt gerade keine Aufträge an." << true;
+    QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << nicht + "Der Drucker verlangt eine Anmeldung."
+                                        << true;
+    QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << nicht + "Der Drucker hat das Blatt nicht angenommen."
+                                      << true;
+    // The sheet waits in the queue: a PDF besides would be printed twice.
     QTest::newRow("Drucker angehalten")
         << PrintResult::PrinterStopped
         << QStringLiteral("Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
-                          "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
+                          "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.")
+        << false;
 }
 
 void TestForm7::misslungenerDruckWirdDemKindGesagt()
 {
     QFETCH(PrintResult, ergebnis);
     QFETCH(QString, meldung);
+    QFETCH(bool, angebot);
     neuesBlatt(nullptr, true);
     const auto bildschirm = f->flaeche->lines();
     drucker->result = ergebnis;
@@ -243,9 +318,13 @@ void TestForm7::misslungenerDruckWirdDemKindGesagt()
         const MessageBox &m = t->meldungen.last();
         QCOMPARE(m.title, std::string("VEK-Uhr: Arbeitsblatt"));
         QCOMPARE(QString::fromStdString(m.text), meldung);
-        QCOMPARE(m.buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(m.buttons, angebot ? MessageBox::Buttons::SaveAsPdfOk : MessageBox::Buttons::Ok);
+        QCOMPARE(m.defaultButton, MessageBox::Answer::Ok);
         QCOMPARE(m.icon, MessageBox::Icon::Information);
     }
+    QCOMPARE(pdfStattDruck(ergebnis), angebot);
+    // "OK" saves nothing.
+    QCOMPARE(dialoge->count(), std::size_t(0));
     QCOMPARE(f->flaeche->lines(), bildschirm);
     QVERIFY(f->isVisible());
     QVERIFY(f->Befehl3->isEnabled());
@@ -259,7 +338,7 @@ void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
     neuesBlatt(nullptr, true);
     const auto bildschirm = f->flaeche->lines();
     std::vector<QRect> knoepfe;
-    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4})
+    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6})
         knoepfe.push_back(k->geometry());
     drucker->answerLater = true;
     f->Befehl3->setFocus();
@@ -273,7 +352,9 @@ void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
     const QFontMetrics fm(f->wartehinweis->font());
     QVERIFY(hinweis.width() >= fm.horizontalAdvance(f->wartehinweis->text()));
     QVERIFY(hinweis.height() >= fm.height());
-    QVERIFY(hinweis.top() >= f->Befehl3->geometry().bottom());
+    // Below the whole column, the two added buttons included.
+    QVERIFY(hinweis.top() > f->Befehl6->geometry().bottom());
+    QCOMPARE(hinweis.size(), QSize(113, 17));
     QVERIFY2(hinweis.right() < f->flaeche->textPosition(1).x(), "covers the sheet");
     f->Befehl3->click();
     QCOMPARE(t->meldungen.count(), std::size_t(1));
@@ -287,7 +368,7 @@ void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
     QCOMPARE(t->meldungen.count(), std::size_t(2));
     QCOMPARE(f->flaeche->lines(), bildschirm);
     std::vector<QRect> nachher;
-    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4})
+    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6})
         nachher.push_back(k->geometry());
     QCOMPARE(nachher, knoepfe);
 }
@@ -300,6 +381,343 @@ void TestForm7::abbruchFuehrtZurueckUndSetztModusNull()
     QCOMPARE(t->m.modus, modus::keiner);
     QCOMPARE(t->navigation.returns, 1);
     QVERIFY(!f->isVisible());
+}
+
+// Before the first sheet there is nothing to print, to answer or to save; the screen is
+// never shown so by the program, but a click there must not print zeros.
+void TestForm7::ohneBlattGibtEsNichtsZuDruckenZeigenOderSpeichern()
+{
+    f->show();
+    for (QPushButton *k : {f->Befehl3, f->Befehl5, f->Befehl6}) {
+        QVERIFY2(!k->isEnabled(), qPrintable(k->text()));
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+    QCOMPARE(t->meldungen.count(), std::size_t(0));
+    QCOMPARE(drucker->count(), std::size_t(0));
+    QCOMPARE(dialoge->count(), std::size_t(0));
+    QVERIFY(f->flaeche->lines().empty());
+    neuesBlatt(nullptr, true);
+    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6})
+        QVERIFY2(k->isEnabled(), qPrintable(k->text()));
+}
+
+void TestForm7::loesungenZeigenDasselbeBlattMitAntworten_data()
+{
+    QTest::addColumn<Blatt>("blatt");
+    QTest::newRow("Blatt 1") << Blatt::Blatt1;
+    QTest::newRow("Blatt 2") << Blatt::Blatt2;
+}
+
+// The answers belong to the sheet the class has: a new draw, a moved task or an answer
+// in the tasks' colour would make the key useless.
+void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
+{
+    QFETCH(Blatt, blatt);
+    f->show();
+    blattZeigen(blatt);
+    const Blattzahlen zahlen = t->m.zahl;
+    const int modus = t->m.modus;
+    const auto aufgaben = f->flaeche->lines();
+    const int gezogen = t->zufall.drawn();
+    const int neuGesaet = t->zufall.reseeds();
+    const QImage aufgabenBild = bild();
+
+    f->Befehl5->click();
+    QCOMPARE(f->Befehl5->text(), QStringLiteral("Aufgaben"));
+    QCOMPARE(f->flaeche->lines(), schirmzeilen(blatt, zahlen, Ansicht::Loesungen));
+    QCOMPARE(t->zufall.drawn(), gezogen);
+    QCOMPARE(t->zufall.reseeds(), neuGesaet);
+    QCOMPARE(t->m.zahl, zahlen);
+    QCOMPARE(t->m.modus, modus);
+    const QImage loesungenBild = bild();
+
+    // Outside the gaps and the button that changed its word, not a pixel moved.
+    const TextSurface &fl = *f->flaeche;
+    std::vector<QRectF> luecken;
+    for (std::size_t i = 0; i < fl.lines().size(); ++i)
+        for (std::size_t k = 0; k < fl.lines()[i].overlays.size(); ++k)
+            luecken.push_back(fl.overlayArea(i, k).adjusted(-1, -1, 1, 1));
+    const QRect knopf = f->Befehl5->geometry();
+    int anders = 0;
+    int rotDraussen = 0;
+    std::vector<int> rotDrin(luecken.size(), 0);
+    for (int y = 0; y < loesungenBild.height(); ++y) {
+        for (int x = 0; x < loesungenBild.width(); ++x) {
+            if (knopf.contains(x, y))
+                continue;
+            const QRgb p = loesungenBild.pixel(x, y);
+            const QPointF mitte(x + 0.5, y + 0.5);
+            const auto luecke = std::find_if(luecken.begin(), luecken.end(), [&](const QRectF &r) { return r.contains(mitte); });
+            if (luecke == luecken.end()) {
+                anders += p != aufgabenBild.pixel(x, y);
+                rotDraussen += rot(p);
+            } else {
+                rotDrin[std::size_t(luecke - luecken.begin())] += rot(p);
+            }
+        }
+    }
+    QCOMPARE(anders, 0);
+    QCOMPARE(rotDraussen, 0);
+    for (std::size_t k = 0; k < rotDrin.size(); ++k)
+        QVERIFY2(rotDrin[k] > 0, qPrintable(QStringLiteral("answer %1 not dark red").arg(k)));
+
+    // Bold: as much ink as the answers drawn alone in the sheet's bold font, clearly more
+    // than in its regular weight.
+    const auto tinte = [&](const QFont &schrift) {
+        int n = 0;
+        const QFontMetricsF fm(fl.font(), &fl);
+        const QFontMetricsF fmSchrift(schrift, &fl);
+        for (const TextLine &z : fl.lines()) {
+            for (const TextOverlay &o : z.overlays) {
+                const OverlayPlace platz = overlayPlace(fm, fmSchrift, z, o);
+                QImage b(64, 32, QImage::Format_RGB32);
+                b.fill(toQColor(farbe::hellcyan));
+                QPainter maler(&b);
+                maler.setFont(schrift);
+                maler.setPen(toQColor(farbe::dunkelrot));
+                maler.translate(platz.left - std::floor(platz.left) + 2, fm.ascent() + 2);
+                maler.scale(platz.scale, platz.scale);
+                maler.drawText(QPointF(0, 0), fromUtf8(o.text));
+                maler.end();
+                for (int y = 0; y < b.height(); ++y)
+                    for (int x = 0; x < b.width(); ++x)
+                        n += rot(b.pixel(x, y));
+            }
+        }
+        return n;
+    };
+    int gezeigt = 0;
+    for (int n : rotDrin)
+        gezeigt += n;
+    const int fett = tinte(overlayFont(fl.font()));
+    const int normal = tinte(fl.font());
+    qInfo("dark red ink: %d shown, %d bold alone, %d regular alone", gezeigt, fett, normal);
+    QVERIFY2(gezeigt > 0.9 * fett && gezeigt < 1.1 * fett && gezeigt > 1.15 * normal, qPrintable(QStringLiteral("%1 %2 %3").arg(gezeigt).arg(fett).arg(normal)));
+    QCOMPARE(fl.overlayColour(), toQColor(farbe::dunkelrot));
+
+    // Back to the very tasks of before.
+    f->Befehl5->click();
+    QCOMPARE(f->Befehl5->text(), QStringLiteral("Lösungen"));
+    QCOMPARE(f->flaeche->lines(), aufgaben);
+    QCOMPARE(t->zufall.drawn(), gezogen);
+    QVERIFY(bild() == aufgabenBild);
+}
+
+void TestForm7::neuesBlattZeigtWiederAufgaben_data()
+{
+    QTest::addColumn<int>("weg");  // 1 "Blatt 1", 2 "Blatt 2", 0 from the main window
+    QTest::newRow("Blatt 1") << 1;
+    QTest::newRow("Blatt 2") << 2;
+    QTest::newRow("vom Hauptfenster") << 0;
+}
+
+// A new sheet opens with its tasks: the answers of the last class must not show.
+void TestForm7::neuesBlattZeigtWiederAufgaben()
+{
+    QFETCH(int, weg);
+    f->show();
+    blattZeigen(Blatt::Blatt2);
+    f->Befehl5->click();
+    QCOMPARE(f->Befehl5->text(), QStringLiteral("Aufgaben"));
+    if (weg == 0) {
+        f->Befehl1->click();
+        neuesBlatt(nullptr, true);
+    } else {
+        neuesBlatt(weg == 1 ? f->Befehl2 : f->Befehl4, weg == 1);
+    }
+    const Blatt blatt = weg == 2 ? Blatt::Blatt2 : Blatt::Blatt1;
+    QCOMPARE(f->Befehl5->text(), QStringLiteral("Lösungen"));
+    QCOMPARE(f->flaeche->lines(), schirmzeilen(blatt, t->m.zahl, Ansicht::Aufgaben));
+    // One click shows its answers.
+    f->Befehl5->click();
+    QCOMPARE(f->flaeche->lines(), schirmzeilen(blatt, t->m.zahl, Ansicht::Loesungen));
+}
+
+void TestForm7::druckenDrucktWasDerSchirmZeigt_data()
+{
+    QTest::addColumn<Blatt>("blatt");
+    QTest::addColumn<Ansicht>("ansicht");
+    QTest::addColumn<QString>("frage");
+    const QString aufgaben = QStringLiteral("      Das Arbeitsblatt drucken?\n\r        (Arial in Schriftgröße 20)");
+    const QString loesungen = QStringLiteral("      Die Lösungen drucken?\n\r        (Arial in Schriftgröße 20)");
+    QTest::newRow("Aufgaben von Blatt 1") << Blatt::Blatt1 << Ansicht::Aufgaben << aufgaben;
+    QTest::newRow("Lösungen zu Blatt 1") << Blatt::Blatt1 << Ansicht::Loesungen << loesungen;
+    QTest::newRow("Aufgaben von Blatt 2") << Blatt::Blatt2 << Ansicht::Aufgaben << aufgaben;
+    QTest::newRow("Lösungen zu Blatt 2") << Blatt::Blatt2 << Ansicht::Loesungen << loesungen;
+}
+
+// The teacher prints the answer key while it is on the screen, and the tasks otherwise.
+void TestForm7::druckenDrucktWasDerSchirmZeigt()
+{
+    QFETCH(Blatt, blatt);
+    QFETCH(Ansicht, ansicht);
+    QFETCH(QString, frage);
+    f->show();
+    blattZeigen(blatt);
+    if (ansicht == Ansicht::Loesungen)
+        f->Befehl5->click();
+    const auto bildschirm = f->flaeche->lines();
+    t->meldungen.answer(MessageBox::Answer::Yes);
+    f->Befehl3->click();
+    QCOMPARE(t->meldungen.count(), std::size_t(1));
+    const MessageBox &m = t->meldungen.last();
+    QCOMPARE(QString::fromStdString(m.text), frage);
+    QCOMPARE(m.title, std::string("VEK-Uhr: Arbeitsblatt"));
+    QCOMPARE(m.buttons, MessageBox::Buttons::YesNo);
+    QCOMPARE(m.icon, MessageBox::Icon::None);
+    QCOMPARE(m.defaultButton, MessageBox::Answer::Yes);
+    QCOMPARE(drucker->count(), std::size_t(1));
+    const PrintDocument erwartet = druckblatt(blatt, t->m.zahl, ansicht);
+    QCOMPARE(drucker->documents()[0].title, erwartet.title);
+    QCOMPARE(drucker->documents()[0].fontName, erwartet.fontName);
+    QCOMPARE(drucker->documents()[0].points, erwartet.points);
+    QCOMPARE(drucker->documents()[0].lines, erwartet.lines);
+    QCOMPARE(f->flaeche->lines(), bildschirm);
+    QCOMPARE(f->Befehl5->text(), ansicht == Ansicht::Loesungen ? QStringLiteral("Aufgaben") : QStringLiteral("Lösungen"));
+}
+
+void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert_data()
+{
+    QTest::addColumn<PrintResult>("ergebnis");
+    QTest::addColumn<Blatt>("blatt");
+    QTest::addColumn<Ansicht>("ansicht");
+    QTest::addColumn<bool>("inzwischen");  // another sheet and view while the printer is asked
+    QTest::addColumn<QString>("name");
+    QTest::newRow("kein Drucker") << PrintResult::NoPrinter << Blatt::Blatt1 << Ansicht::Aufgaben << false
+                                  << "Arbeitsblatt-1.pdf";
+    QTest::newRow("keine Antwort") << PrintResult::NoAnswer << Blatt::Blatt2 << Ansicht::Aufgaben << false
+                                   << "Arbeitsblatt-2.pdf";
+    QTest::newRow("nimmt keine Aufträge an") << PrintResult::NotAccepting << Blatt::Blatt1 << Ansicht::Loesungen
+                                             << false << "Arbeitsblatt-1-Loesungen.pdf";
+    QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << Blatt::Blatt2 << Ansicht::Loesungen << false
+                                        << "Arbeitsblatt-2-Loesungen.pdf";
+    QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << Blatt::Blatt1 << Ansicht::Aufgaben << false
+                                      << "Arbeitsblatt-1.pdf";
+    QTest::newRow("kein Drucker, inzwischen Lösungen zu Blatt 2 auf dem Schirm")
+        << PrintResult::NoPrinter << Blatt::Blatt1 << Ansicht::Aufgaben << true << "Arbeitsblatt-1.pdf";
+}
+
+// Without a printer the teacher takes the sheet as a file instead: the very sheet that
+// did not come out, also when the screen has moved on meanwhile.
+void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert()
+{
+    if (!pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed; run scripts/install-deps");
+    QFETCH(PrintResult, ergebnis);
+    QFETCH(Blatt, blatt);
+    QFETCH(Ansicht, ansicht);
+    QFETCH(bool, inzwischen);
+    QFETCH(QString, name);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    f->show();
+    blattZeigen(blatt);
+    if (ansicht == Ansicht::Loesungen)
+        f->Befehl5->click();
+    const Blattzahlen zahlen = t->m.zahl;
+    drucker->result = ergebnis;
+    drucker->answerLater = inzwischen;
+    t->meldungen.answer(MessageBox::Answer::Yes);
+    t->meldungen.answer(MessageBox::Answer::SaveAsPdf);
+    const QString pfad = ordner.filePath(name);
+    dialoge->answer(pfad.toStdString());
+    f->Befehl3->click();
+    if (inzwischen) {
+        blattZeigen(Blatt::Blatt2);
+        f->Befehl5->click();
+        QVERIFY(t->m.zahl != zahlen);
+        drucker->answer();
+    }
+
+    QCOMPARE(t->meldungen.count(), std::size_t(2));
+    QCOMPARE(t->meldungen.last().buttons, MessageBox::Buttons::SaveAsPdfOk);
+    QCOMPARE(dialoge->count(), std::size_t(1));
+    const SaveQuestion &frage = dialoge->asked().front();
+    QCOMPARE(QString::fromStdString(frage.fileName), name);
+    QCOMPARE(frage.folder, documentsFolder());
+    QCOMPARE(eintraege(ordner.path()), QStringList{name});
+    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(blatt, zahlen, ansicht).lines));
+    // Saved without a word more; the screen as it was.
+    QCOMPARE(t->meldungen.count(), std::size_t(2));
+    QVERIFY(f->isVisible());
+    QVERIFY(f->Befehl3->isEnabled());
+}
+
+void TestForm7::alsPdfSpeichertWasDerSchirmZeigt_data()
+{
+    QTest::addColumn<Blatt>("blatt");
+    QTest::addColumn<Ansicht>("ansicht");
+    QTest::addColumn<Speichern>("welt");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Abbrechen") << Blatt::Blatt1 << Ansicht::Aufgaben << Speichern::Abgebrochen << "Arbeitsblatt-1.pdf";
+    QTest::newRow("Aufgaben von Blatt 2") << Blatt::Blatt2 << Ansicht::Aufgaben << Speichern::Gespeichert
+                                          << "Arbeitsblatt-2.pdf";
+    QTest::newRow("Lösungen zu Blatt 1") << Blatt::Blatt1 << Ansicht::Loesungen << Speichern::Gespeichert
+                                         << "Arbeitsblatt-1-Loesungen.pdf";
+    QTest::newRow("schreibgeschützter Ordner") << Blatt::Blatt2 << Ansicht::Loesungen
+                                               << Speichern::OrdnerSchreibgeschuetzt << "Arbeitsblatt-2-Loesungen.pdf";
+}
+
+// "Als PDF" saves the sheet as shown, says nothing when it worked and why not when not,
+// and leaves nothing behind where it was cancelled or refused.
+void TestForm7::alsPdfSpeichertWasDerSchirmZeigt()
+{
+    QFETCH(Blatt, blatt);
+    QFETCH(Ansicht, ansicht);
+    QFETCH(Speichern, welt);
+    QFETCH(QString, name);
+    if (welt == Speichern::Gespeichert && !pdftotextDa())
+        QSKIP("pdftotext (poppler-utils) is not installed; run scripts/install-deps");
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString ordner = tmp.filePath(QStringLiteral("Dokumente"));
+    QVERIFY(QDir().mkpath(ordner));
+    f->show();
+    blattZeigen(blatt);
+    if (ansicht == Ansicht::Loesungen)
+        f->Befehl5->click();
+    const auto bildschirm = f->flaeche->lines();
+    const QString pfad = ordner + QLatin1Char('/') + name;
+    if (welt != Speichern::Abgebrochen)
+        dialoge->answer(pfad.toStdString());
+    std::optional<OhneVorrecht> ohneVorrecht;
+    if (welt == Speichern::OrdnerSchreibgeschuetzt) {
+        QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
+        ohneVorrecht.emplace();
+        if (::geteuid() == 0)
+            QVERIFY2(ohneVorrecht->aktiv(), "root's right to override permissions was not given up");
+    }
+    f->Befehl6->click();
+    ohneVorrecht.reset();
+    ::chmod(QFile::encodeName(ordner).constData(), 0755);
+
+    QCOMPARE(dialoge->count(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(dialoge->asked().front().fileName), name);
+    QCOMPARE(dialoge->asked().front().folder, documentsFolder());
+    QCOMPARE(drucker->count(), std::size_t(0));
+    QCOMPARE(f->flaeche->lines(), bildschirm);
+    switch (welt) {
+    case Speichern::Abgebrochen:
+        QCOMPARE(t->meldungen.count(), std::size_t(0));
+        QVERIFY(eintraege(ordner).isEmpty());
+        break;
+    case Speichern::Gespeichert:
+        QCOMPARE(t->meldungen.count(), std::size_t(0));
+        QCOMPARE(eintraege(ordner), QStringList{name});
+        QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(blatt, t->m.zahl, ansicht).lines));
+        break;
+    case Speichern::OrdnerSchreibgeschuetzt: {
+        QCOMPARE(t->meldungen.count(), std::size_t(1));
+        const MessageBox &m = t->meldungen.last();
+        QCOMPARE(m.title, std::string("VEK-Uhr: Arbeitsblatt"));
+        QCOMPARE(QString::fromStdString(m.text), QStringLiteral("Die Datei wurde nicht gespeichert:\n\r") + pfad
+                                                     + QStringLiteral("\n\rDer Ordner ist schreibgeschützt."));
+        QCOMPARE(m.buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(m.icon, MessageBox::Icon::Stop);
+        QVERIFY(eintraege(ordner).isEmpty());
+        break;
+    }
+    }
 }
 
 QTEST_MAIN(TestForm7)
