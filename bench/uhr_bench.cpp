@@ -15,6 +15,7 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 #include "ui/random_source.h"
+#include "ui/sprecher.h"
 #include "ui/units.h"
 
 #include <benchmark/benchmark.h>
@@ -41,13 +42,20 @@ double sekunden(Uhrzeit::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// Says nothing: no benchmark clicks a clock, and make bench stays quiet.
+class StummerSprecher : public Sprecher {
+public:
+    void sagen(const std::string &) override {}
+};
+
 // The main window as the program has it.
 struct Programm {
     Modul1 m;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
+    StummerSprecher sprecher;
     SystemPrinter drucker;
-    Anwendung app{m, zufall, meldungen, drucker, [] {}};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, [] {}};
 };
 
 // A window with the large clock of "Uhr stellen" and "Uhr ablesen".

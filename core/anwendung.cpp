@@ -16,10 +16,11 @@
 #include <QFontDatabase>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
-                     Printer &drucker, std::function<void()> beenden)
+                     Sprecher &sprecher, Printer &drucker, std::function<void()> beenden)
     : m_m(m)
     , m_zufall(zufall)
     , m_meldungen(meldungen)
+    , m_sprecher(sprecher)
     , m_drucker(drucker)
     , m_beenden(std::move(beenden))
     // The font list is the largest single part of the start-up, and the first frame waits

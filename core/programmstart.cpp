@@ -13,6 +13,7 @@
 #include "ui/message_boxes.h"
 #include "ui/programmsymbol.h"
 #include "ui/random_source.h"
+#include "ui/sprecher.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -141,8 +142,11 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
+    // Made before the windows, which speak through it, and gone after them. Nothing of
+    // speech starts before the child's first click.
+    QtSprecher sprecher;
     SystemPrinter drucker;
-    Anwendung anwendung(modul1, zufall, meldungen, drucker, [] { QCoreApplication::exit(0); });
+    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, [] { QCoreApplication::exit(0); });
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     if (vorDemZeigen)
         vorDemZeigen(anwendung.form1());

@@ -18,6 +18,7 @@
 #include "memory/memospiel.h"
 #include "tests/support/modal_box.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/recording_sprecher.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -199,9 +200,10 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall;
     AffenMeldungen meldungen;
+    RecordingSprecher sprecher;
     RecordingPrinter drucker;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, [this] { beendet = true; }};
 };
 
 std::vector<QWidget *> sichtbareFenster()
@@ -745,9 +747,10 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
     Modul1 m;
     SeededRandom zufall(1);
     QtMessageBoxes meldungen;
+    RecordingSprecher sprecher;
     RecordingPrinter drucker;
     bool beendet = false;
-    Anwendung app(m, zufall, meldungen, drucker, [&] { beendet = true; });
+    Anwendung app(m, zufall, meldungen, sprecher, drucker, [&] { beendet = true; });
     Form1 &f = app.form1();
     f.show();
     QTest::mouseClick(stunden ? f.Befehl6 : f.Befehl8, Qt::LeftButton);

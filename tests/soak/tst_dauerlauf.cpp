@@ -14,6 +14,7 @@
 #include "memory/memo.h"
 #include "memory/memospiel.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_sprecher.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
@@ -52,9 +53,10 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall{2024};
     RecordingMessageBoxes meldungen;
+    RecordingSprecher sprecher;
     PdfFilePrinter drucker;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, [this] { beendet = true; }};
     Form1 &form1() { return app.form1(); }
 };
 

@@ -7,6 +7,7 @@
 #include "core/modul1.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/recording_sprecher.h"
 #include "tests/support/scripted_random.h"
 #include "ui/light_look.h"
 
@@ -21,9 +22,10 @@ struct TestAnwendung {
     Modul1 m;
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;
+    RecordingSprecher sprecher;
     RecordingPrinter drucker;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, [this] { beendet = true; }};
 
     Form1 &form1() { return app.form1(); }
 };

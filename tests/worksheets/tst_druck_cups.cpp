@@ -374,7 +374,7 @@ struct Arbeitsblatt {
     TestKontext t;
     SystemRandom zufall;
     SystemPrinter drucker;
-    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation}, drucker};
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker};
 };
 }  // namespace
 
