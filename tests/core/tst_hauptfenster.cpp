@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "clock/zeiger.h"
 #include "clock/zeitworte.h"
 #include "core/modus.h"
 #include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
+#include "tests/support/zeigerstand.h"
 #include "exercises/form8.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
@@ -33,16 +33,6 @@ QList<QWidget *> sichtbareFenster()
 }
 
 enum Knopf { StdPlus, StdMinus, MinPlus, MinMinus };
-
-// Hands that show `zeigerstd`:`zeigermin` (0-11, twelve o'clock 0).
-Zeigerstand zeigend(int zeigerstd, int zeigermin)
-{
-    for (int stunde = 0; stunde < 12; ++stunde)
-        for (int minute = 0; minute < 60; ++minute)
-            if (ablesen(stunde, minute) == Ablesung{zeigerstd, zeigermin})
-                return {stunde, minute};
-    return startstand;
-}
 
 // Every new tooltip of a widget, in order.
 class Tooltips : public QObject {
