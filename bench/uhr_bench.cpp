@@ -16,6 +16,7 @@
 #include "ui/picture_area.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
+#include "ui/sprecher.h"
 #include "ui/units.h"
 
 #include <benchmark/benchmark.h>
@@ -42,14 +43,21 @@ double sekunden(Uhrzeit::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// Says nothing: no benchmark clicks a clock, and make bench stays quiet.
+class StummerSprecher : public Sprecher {
+public:
+    void sagen(const std::string &) override {}
+};
+
 // The main window as the program has it.
 struct Programm {
     Modul1 m;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
+    StummerSprecher sprecher;
     SystemPrinter drucker;
     QtSaveDialogs dialoge;
-    Anwendung app{m, zufall, meldungen, drucker, dialoge, [] {}};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, dialoge, [] {}};
 };
 
 // A window with the large clock of "Uhr stellen" and "Uhr ablesen".

@@ -16,10 +16,12 @@
 #include <QFontDatabase>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
-                     Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden)
+                     Sprecher &sprecher, Printer &drucker, SaveDialogs &dialoge,
+                     std::function<void()> beenden)
     : m_m(m)
     , m_zufall(zufall)
     , m_meldungen(meldungen)
+    , m_sprecher(sprecher)
     , m_drucker(drucker)
     , m_dialoge(dialoge)
     , m_beenden(std::move(beenden))

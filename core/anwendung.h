@@ -24,6 +24,7 @@ class RandomSource;
 class MessageBoxes;
 class Printer;
 class SaveDialogs;
+class Sprecher;
 
 // Owns the program's windows. Each is created on first use and afterwards only
 // shown and hidden; all live for the whole run. The main window's menu and every
@@ -31,8 +32,8 @@ class SaveDialogs;
 class Anwendung : public Navigation, public Hauptmenue {
 public:
     // `beenden` ends the program (tests replace it).
-    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Printer &drucker,
-              SaveDialogs &dialoge, std::function<void()> beenden);
+    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Sprecher &sprecher,
+              Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden);
     ~Anwendung() override;
 
     Form1 &form1();
@@ -57,12 +58,13 @@ public:
     QWidget &hauptfenster() override;
     void zurueckZumHauptfenster(QWidget &screen) override;
 
-    Kontext kontext() { return {m_m, m_zufall, m_meldungen, *this}; }
+    Kontext kontext() { return {m_m, m_zufall, m_meldungen, *this, m_sprecher}; }
 
 private:
     Modul1 &m_m;
     RandomSource &m_zufall;
     MessageBoxes &m_meldungen;
+    Sprecher &m_sprecher;
     Printer &m_drucker;
     SaveDialogs &m_dialoge;
     std::function<void()> m_beenden;

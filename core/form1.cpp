@@ -3,16 +3,19 @@
 #include "core/form1.h"
 
 #include "clock/zeigerschritt.h"
+#include "clock/zeitworte.h"
 #include "core/fensterplatz.h"
 #include "core/hauptmenue.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
+#include "ui/beschreibung.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
+#include "ui/sprecher.h"
 #include "ui/units.h"
 
 #include <QEvent>
@@ -29,6 +32,8 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
 {
     // A screen reader has no text of its own to name the picture by.
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
+    // The hand shows the child that the clock answers a click.
+    Bild1->setCursor(Qt::PointingHandCursor);
     addRectangle(120, 120, 4695, 5775, hellcyan);  // Figur4, behind the clock
     addRectangle(4920, 120, 1455, 5775);           // Shape1, around the menu column
     addRectangle(1560, 5040, 855, 375);            // Figur1, around the first read-out
@@ -80,6 +85,7 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);
+    connect(Bild1, &PictureArea::clicked, this, &Form1::Bild1_Click);
 
     const auto menuepunkt = [this](QPushButton *knopf, Aktivitaet aktivitaet) {
         connect(knopf, &QPushButton::clicked, this, [this, aktivitaet] { m_menue.oeffnen(aktivitaet); });
@@ -127,6 +133,14 @@ void Form1::ausleseAnzeigen()
     Bezeichnung2->setText(zweistellig(m_k.m.zeigermin));
     Bezeichnung3->setText(zahltext(m_k.m.zeigerstd + 12));
     Bezeichnung4->setText(zweistellig(m_k.m.zeigermin));
+    m_satz = uhrsatz(m_k.m.zeigerstd, m_k.m.zeigermin);
+    beschreibungSetzen(*Bild1, m_satz);
+}
+
+void Form1::Bild1_Click()
+{
+    if (!m_satz.empty())
+        m_k.sprecher.sagen(m_satz);
 }
 
 void Form1::autolauf(bool ein)

@@ -8,6 +8,7 @@
 #include "ui/screen_window.h"
 
 #include <QTimer>
+#include <string>
 
 class Hauptmenue;
 class Label;
@@ -27,7 +28,7 @@ public:
     bool autolaufEin() const { return m_autolauf; }
     bool zeit1Laeuft() const { return Zeit1.isActive(); }
 
-    PictureArea *Bild1;    // the main clock
+    PictureArea *Bild1;    // the main clock; a click says its time
     QPushButton *Befehl1;  // "E n d e"
     QPushButton *Befehl11; // "Uhr lesen"
     QPushButton *Befehl10; // "Uhr stellen"
@@ -58,6 +59,7 @@ protected:
 
 private:
     void Befehl1_Click();
+    void Bild1_Click();
     void autolauf(bool ein);
     void weiterlaufen();
     void ausleseAnzeigen();
@@ -65,6 +67,9 @@ private:
     Kontext m_k;
     Hauptmenue &m_menue;
     Uhr m_uhr;
+    // The clock's time in words as the hands were read last: tooltip, description and
+    // what a click says.
+    std::string m_satz;
     QTimer Zeit1;  // auto-run, 100 ms
     bool m_autolauf = false;
     bool m_positioniert = false;

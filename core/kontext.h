@@ -6,6 +6,7 @@ struct Modul1;
 class RandomSource;
 class MessageBoxes;
 class Navigation;
+class Sprecher;
 
 // What every screen works with: the shared state and the program's services.
 struct Kontext {
@@ -13,4 +14,5 @@ struct Kontext {
     RandomSource &zufall;
     MessageBoxes &meldungen;
     Navigation &navigation;
+    Sprecher &sprecher;
 };

@@ -14,6 +14,7 @@
 #include "ui/programmsymbol.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
+#include "ui/sprecher.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -142,9 +143,12 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
+    // Made before the windows, which speak through it, and gone after them. Nothing of
+    // speech starts before the child's first click.
+    QtSprecher sprecher;
     SystemPrinter drucker;
     QtSaveDialogs dialoge;
-    Anwendung anwendung(modul1, zufall, meldungen, drucker, dialoge, [] { QCoreApplication::exit(0); });
+    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge, [] { QCoreApplication::exit(0); });
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     if (vorDemZeigen)
         vorDemZeigen(anwendung.form1());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/form3.h"
 
+#include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
@@ -13,6 +14,7 @@
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/scroll_bar.h"
+#include "ui/sprecher.h"
 
 #include <QPushButton>
 
@@ -123,7 +125,11 @@ void Form3::HBildlauf2_Change(int position)
 void Form3::Befehl2_Click()
 {
     const Modul1 &m = m_k.m;
-    if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
+    const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+    // The clock read right is said now: closing the box brings the next one.
+    if (richtig)
+        m_k.sprecher.sagen(uhrform(m.zeigerstd, m.zeigermin));
+    if (antwortmeldung(m_k.meldungen, richtig))
         zufallsuhr();
 }
 

@@ -3,6 +3,7 @@
 #include "exercises/form8.h"
 
 #include "clock/zeiger.h"
+#include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "exercises/antwortmeldung.h"
@@ -11,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
+#include "ui/sprecher.h"
 
 #include <QPushButton>
 
@@ -38,6 +40,8 @@ Form8::Form8(Kontext k)
     Bezeichnung14 = new Label(
         this, "", 1680, 6840, 3135, 495,
         {.font = msSansSerif(18), .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung14");
+    // The hand shows the child that the target answers a click.
+    Bezeichnung14->setCursor(Qt::PointingHandCursor);
     new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf, "Bezeichnung10");
 
     Befehl2 = zeigerknopf(*this, "minus", 360, 7080, "Befehl2");
@@ -51,6 +55,7 @@ Form8::Form8(Kontext k)
     zeigerknoepfeVerbinden(*this, m_uhr);
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
+    connect(Bezeichnung14, &Label::clicked, this, &Form8::Bezeichnung14_Click);
 }
 
 void Form8::vomHauptfenster()
@@ -82,4 +87,9 @@ void Form8::Befehl20_Click()
     const Modul1 &m = m_k.m;
     if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
         einstellen();
+}
+
+void Form8::Bezeichnung14_Click()
+{
+    m_k.sprecher.sagen(zielsatz(m_k.m.zahlstd, m_k.m.zahlmin));
 }

@@ -24,7 +24,7 @@ public:
     const Uhr &uhr() const { return m_uhr; }
 
     PictureArea *Bild1;     // the clock
-    Label *Bezeichnung14;   // the target time
+    Label *Bezeichnung14;   // the target time; a click says it
     // Befehl2 to Befehl5 below "Stunden" and "Minuten": Zeigerknoepfe
     QPushButton *Befehl19;  // "Abbruch"
     QPushButton *Command1;  // "N e u"
@@ -35,6 +35,7 @@ protected:
 
 private:
     void Befehl20_Click();
+    void Bezeichnung14_Click();
 
     Uhr m_uhr;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "clock/zeitworte.h"
 #include "core/modus.h"
 #include "tests/support/named_child.h"
 #include "tests/support/test_anwendung.h"
+#include "tests/support/zeigerstand.h"
 #include "exercises/form8.h"
 #include "ui/label.h"
+#include "ui/picture_area.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +34,26 @@ QList<QWidget *> sichtbareFenster()
 
 enum Knopf { StdPlus, StdMinus, MinPlus, MinMinus };
 
+// Every new tooltip of a widget, in order.
+class Tooltips : public QObject {
+public:
+    explicit Tooltips(QWidget &w)
+        : m_w(w)
+    {
+        w.installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            texte << m_w.toolTip();
+        return false;
+    }
+    QStringList texte;
+
+private:
+    QWidget &m_w;
+};
+
 QPushButton *knopf(Form1 &f, int k)
 {
     switch (k) {
@@ -53,6 +76,16 @@ private slots:
     // Guards against steps that jump, miss the carry or land on the wrong hour.
     void plusMinusStellenGenauEinenSchritt_data();
     void plusMinusStellenGenauEinenSchritt();
+
+    // Guards against a clock that says another time than it shows, says it without a
+    // click, or speaks at start.
+    void klickAufDieUhrSagtWasSieZeigt_data();
+    void klickAufDieUhrSagtWasSieZeigt();
+
+    // Guards against a tooltip or a screen reader that tells a time the hands have left,
+    // or that is set more than once a step.
+    void beschreibungFolgtJedemSchritt_data();
+    void beschreibungFolgtJedemSchritt();
 
     // Guards against an auto-run that steps the wrong hand, does not stop, or runs hidden.
     void autolaufDrehtStundenOderMinuten();
@@ -149,6 +182,100 @@ void TestHauptfenster::plusMinusStellenGenauEinenSchritt()
         QCOMPARE(a.m.minute, minute);
         QCOMPARE(a.m.stunde, stunde + 1);
     }
+}
+
+void TestHauptfenster::klickAufDieUhrSagtWasSieZeigt_data()
+{
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("halb acht wie beim Start")
+        << 7 << 30 << "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
+    QTest::newRow("zwölf Uhr") << 0 << 0 << "Es ist zwölf Uhr. Das ist null Uhr oder zwölf Uhr.";
+    QTest::newRow("ein Uhr") << 1 << 0 << "Es ist ein Uhr. Das ist ein Uhr oder dreizehn Uhr.";
+    QTest::newRow("halb eins") << 0 << 30 << "Es ist halb eins. Das ist null Uhr dreißig oder zwölf Uhr dreißig.";
+    QTest::newRow("Viertel vor eins")
+        << 0 << 45 << "Es ist Viertel vor eins. Das ist null Uhr fünfundvierzig oder zwölf Uhr fünfundvierzig.";
+    QTest::newRow("fünf vor halb acht")
+        << 7 << 25
+        << "Es ist fünf vor halb acht. Das ist sieben Uhr fünfundzwanzig oder neunzehn Uhr fünfundzwanzig.";
+    QTest::newRow("eine Minute vor zwölf")
+        << 11 << 59
+        << "Es ist eine Minute vor zwölf. Das ist elf Uhr neunundfünfzig oder dreiundzwanzig Uhr neunundfünfzig.";
+}
+
+void TestHauptfenster::klickAufDieUhrSagtWasSieZeigt()
+{
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    QFETCH(QString, satz);
+    TestAnwendung &a = neu();
+    const Zeigerstand stand = zeigend(zeigerstd, zeigermin);
+    a.m.stunde = stand.stunde;
+    a.m.minute = stand.minute;
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(a.sprecher.count(), 0u);
+    QCOMPARE(f.Bild1->toolTip(), satz);
+    QCOMPARE(f.Bild1->accessibleDescription(), satz);
+
+    QTest::mouseClick(f.Bild1, Qt::RightButton, {}, f.Bild1->rect().center());
+    QCOMPARE(a.sprecher.count(), 0u);
+    QTest::mouseClick(f.Bild1, Qt::LeftButton, {}, f.Bild1->rect().center());
+    QTest::mouseClick(f.Bild1, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(a.sprecher.count(), 2u);
+    QCOMPARE(QString::fromStdString(a.sprecher.gesagt().front()), satz);
+    QCOMPARE(QString::fromStdString(a.sprecher.last()), satz);
+    // The buttons around the clock say nothing.
+    QTest::mouseClick(f.Befehl5, Qt::LeftButton);
+    QTest::mouseClick(f.Befehl4, Qt::LeftButton);
+    QCOMPARE(a.sprecher.count(), 2u);
+}
+
+void TestHauptfenster::beschreibungFolgtJedemSchritt_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("minuten");  // what one step turns the clock by
+    QTest::newRow("ein unter Minuten, echter Takt") << "Befehl8" << 1;
+    QTest::newRow("ein unter Stunden, echter Takt") << "Befehl6" << 60;
+    QTest::newRow("plus unter Minuten") << "Befehl5" << 1;
+    QTest::newRow("minus unter Minuten") << "Befehl4" << -1;
+    QTest::newRow("plus unter Stunden") << "Befehl3" << 60;
+    QTest::newRow("minus unter Stunden") << "Befehl2" << -60;
+}
+
+void TestHauptfenster::beschreibungFolgtJedemSchritt()
+{
+    QFETCH(QString, knopf);
+    QFETCH(int, minuten);
+    constexpr int schritte = 4;
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    Tooltips tooltips(*f.Bild1);
+    QPushButton &k = namedChild<QPushButton>(f, knopf);
+    if (knopf == "Befehl8" || knopf == "Befehl6") {
+        QTest::mouseClick(&k, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(tooltips.texte.size() >= schritte, 5000);
+        QTest::mouseClick(f.Befehl9, Qt::LeftButton);  // "aus"
+    } else {
+        for (int i = 0; i < schritte; ++i)
+            QTest::mouseClick(&k, Qt::LeftButton);
+    }
+
+    // One new text a step, each the time of that step, from half past seven on.
+    QStringList erwartet;
+    for (int i = 1; i <= tooltips.texte.size(); ++i) {
+        const int zeit = ((7 * 60 + 30 + i * minuten) % 720 + 720) % 720;
+        erwartet << QString::fromStdString(uhrsatz(zeit / 60, zeit % 60));
+    }
+    QCOMPARE(tooltips.texte, erwartet);
+    QVERIFY(tooltips.texte.size() >= schritte);
+    QCOMPARE(f.Bild1->toolTip(), erwartet.back());
+    QCOMPARE(f.Bild1->accessibleDescription(), erwartet.back());
+    QCOMPARE(QString::fromStdString(uhrsatz(a.m.zeigerstd, a.m.zeigermin)), erwartet.back());
+    QCOMPARE(a.sprecher.count(), 0u);
 }
 
 void TestHauptfenster::autolaufDrehtStundenOderMinuten()

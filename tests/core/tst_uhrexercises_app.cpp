@@ -5,6 +5,7 @@
 #include "exercises/form8.h"
 #include "tests/support/test_anwendung.h"
 #include "ui/label.h"
+#include "ui/picture_area.h"
 #include "ui/scroll_bar.h"
 
 #include <QPushButton>
@@ -28,8 +29,9 @@ private slots:
     void autolaufBewegtDieUebungsuhrNicht_data();
     void autolaufBewegtDieUebungsuhrNicht();
 
-    // Guards against a main clock that shows something else than the exercise's last clock
-    // after "Abbruch".
+    // Guards against a main clock that shows, or tells in its tooltip and to a screen
+    // reader, something else than the exercise's last clock after "Abbruch"; and against an
+    // exercise clock that gives its time away in a tooltip or description.
     void abbruchZeigtDieZeitImHauptfenster_data();
     void abbruchZeigtDieZeitImHauptfenster();
 };
@@ -83,22 +85,27 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster_data()
 {
     QTest::addColumn<bool>("stellen");
     QTest::addColumn<QString>("auslese");
+    QTest::addColumn<QString>("satz");
     // Uhr stellen: seven o'clock, two hours and five minutes forward.
-    QTest::newRow("Uhr stellen") << true << "09.05 21.05";
+    QTest::newRow("Uhr stellen") << true << "09.05 21.05"
+                                 << "Es ist fünf nach neun. Das ist neun Uhr fünf oder einundzwanzig Uhr fünf.";
     // Uhr lesen: stunde 20, minute 10 left in the shared hands.
-    QTest::newRow("Uhr lesen mit Nachmittagsstunde") << false << "11.20 23.20";
+    QTest::newRow("Uhr lesen mit Nachmittagsstunde")
+        << false << "11.20 23.20" << "Es ist zwanzig nach elf. Das ist elf Uhr zwanzig oder dreiundzwanzig Uhr zwanzig.";
 }
 
 void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
 {
     QFETCH(bool, stellen);
     QFETCH(QString, auslese);
+    QFETCH(QString, satz);
     TestAnwendung t;
     t.form1().show();
     t.form1().move(140, 60);
     QTest::qWait(20);
     const QPoint hauptfenster = t.form1().geometry().topLeft();
     QWidget *screen = nullptr;
+    PictureArea *uhr = nullptr;
     if (stellen) {
         t.zufall.pushBelow(1, 24);
         t.zufall.pushBelow(1, 60);
@@ -106,6 +113,7 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
         QCOMPARE(t.m.modus, modus::uhrStellen);
         Form8 &f = t.app.form8();
         screen = &f;
+        uhr = f.Bild1;
         for (int i = 0; i < 2; ++i)
             QTest::mouseClick(f.Befehl3, Qt::LeftButton);
         for (int i = 0; i < 5; ++i)
@@ -116,7 +124,10 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
         QTest::mouseClick(t.form1().Befehl11, Qt::LeftButton);
         QCOMPARE(t.m.modus, modus::uhrLesen);
         screen = &t.app.form3();
+        uhr = t.app.form3().Bild1;
     }
+    QCOMPARE(uhr->toolTip(), QString());
+    QCOMPARE(uhr->accessibleDescription(), QString());
     QVERIFY(screen->isVisible());
     QVERIFY(!t.form1().isVisible());
     QCOMPARE(screen->geometry().topLeft(), hauptfenster);
@@ -126,6 +137,9 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
     QVERIFY(!screen->isVisible());
     QVERIFY(t.form1().isVisible());
     QCOMPARE(ausleseVon(t.form1()), auslese);
+    QCOMPARE(t.form1().Bild1->toolTip(), satz);
+    QCOMPARE(t.form1().Bild1->accessibleDescription(), satz);
+    QCOMPARE(t.sprecher.count(), 0u);
 }
 
 QTEST_MAIN(TestUhrexercisesApp)

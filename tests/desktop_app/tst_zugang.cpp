@@ -98,6 +98,11 @@ private slots:
     void bedienelementeOhneTextHabenEinenNamen_data();
     void bedienelementeOhneTextHabenEinenNamen();
 
+    // Guards against a main clock whose time a screen reader cannot hear, and exercise
+    // clocks that tell a screen reader the answer.
+    void nurDieHauptuhrBeschreibtIhreZeit_data();
+    void nurDieHauptuhrBeschreibtIhreZeit();
+
     // Guards against an override that hides a label's or button's own text from a screen reader.
     void texteBleibenIhrEigenerName();
 
@@ -191,6 +196,29 @@ void TestZugang::bedienelementeOhneTextHabenEinenNamen()
     QFETCH(QString, erwartet);
     TestAnwendung a;
     QCOMPARE(name(element(a.app)), erwartet);
+}
+
+void TestZugang::nurDieHauptuhrBeschreibtIhreZeit_data()
+{
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<Zugriff>("uhr");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("Hauptfenster") << 0 << Zugriff([](Anwendung &a) -> QWidget * { return a.form1().Bild1; })
+                                  << "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
+    QTest::newRow("Uhr stellen") << 10 << Zugriff([](Anwendung &a) -> QWidget * { return a.form8().Bild1; }) << "";
+    QTest::newRow("Uhr lesen") << 11 << Zugriff([](Anwendung &a) -> QWidget * { return a.form3().Bild1; }) << "";
+}
+
+void TestZugang::nurDieHauptuhrBeschreibtIhreZeit()
+{
+    QFETCH(int, befehl);
+    QFETCH(Zugriff, uhr);
+    QFETCH(QString, erwartet);
+    TestAnwendung a;
+    a.zufall.continueEndlessly();
+    QVERIFY(oeffnen(a, befehl));
+    QCOMPARE(beschreibung(uhr(a.app)), erwartet);
+    QCOMPARE(name(uhr(a.app)), QStringLiteral("Uhr"));
 }
 
 void TestZugang::texteBleibenIhrEigenerName()

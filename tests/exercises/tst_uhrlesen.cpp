@@ -6,6 +6,7 @@
 #include "exercises/form3.h"
 #include "exercises/uhrlesen.h"
 #include "tests/support/test_kontext.h"
+#include "tests/support/zeigerstand.h"
 #include "ui/colours.h"
 #include "ui/drawing_surface.h"
 #include "ui/label.h"
@@ -110,6 +111,12 @@ private slots:
     // entry.
     void nurNeueUhrSetztDieEingabeZurueck_data();
     void nurNeueUhrSetztDieEingabeZurueck();
+
+    // Guards against a clock that gives its time away before the answer, in speech, a
+    // tooltip or to a screen reader, a wrong answer that speaks, and a right one that says
+    // the next clock or says the time after the box instead of with it.
+    void sagtDieUhrErstNachRichtigerAntwort_data();
+    void sagtDieUhrErstNachRichtigerAntwort();
 
     // Guards against a way back that leaves modus set or the screen open.
     void abbruchFuehrtZumHauptfenster_data();
@@ -367,6 +374,55 @@ void TestUhrlesen::nurNeueUhrSetztDieEingabeZurueck()
         QCOMPARE(u.form.HBildlauf2->value(), 11);
         QCOMPARE(u.zeile(), "04.11 oder 16.11");
     }
+}
+
+void TestUhrlesen::sagtDieUhrErstNachRichtigerAntwort_data()
+{
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::addColumn<int>("eingabeStd");
+    QTest::addColumn<int>("eingabeMin");
+    QTest::addColumn<QString>("satz");  // empty: the answer is wrong
+    QTest::newRow("halb eins richtig") << 0 << 30 << 0 << 30 << "halb eins";
+    QTest::newRow("zwölf Uhr richtig") << 0 << 0 << 0 << 0 << "zwölf Uhr";
+    QTest::newRow("ein Uhr richtig") << 1 << 0 << 1 << 0 << "ein Uhr";
+    QTest::newRow("fünf vor halb acht richtig") << 7 << 25 << 7 << 25 << "fünf vor halb acht";
+    QTest::newRow("eine Minute vor zwölf richtig") << 11 << 59 << 11 << 59 << "eine Minute vor zwölf";
+    QTest::newRow("eine Minute daneben") << 4 << 10 << 4 << 11 << "";
+    QTest::newRow("eine Stunde daneben") << 0 << 30 << 1 << 30 << "";
+}
+
+void TestUhrlesen::sagtDieUhrErstNachRichtigerAntwort()
+{
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    QFETCH(int, eingabeStd);
+    QFETCH(int, eingabeMin);
+    QFETCH(QString, satz);
+    const bool richtig = !satz.isEmpty();
+    Uhrlesen u;
+    const Zeigerstand stand = zeigend(zeigerstd, zeigermin);
+    u.oeffnen(stand.stunde, stand.minute);
+    QTest::mouseClick(u.form.Bild1, Qt::LeftButton);
+    u.eingeben(eingabeStd, eingabeMin);
+    QCOMPARE(u.t.sprecher.count(), 0u);
+    QCOMPARE(u.form.Bild1->toolTip(), QString());
+    QCOMPARE(u.form.Bild1->accessibleDescription(), QString());
+
+    if (richtig)
+        u.uhr(21, 44);
+    std::size_t gesagtBeiMeldung = 99;
+    u.t.meldungen.onShow = [&](const MessageBox &) { gesagtBeiMeldung = u.t.sprecher.count(); };
+    QTest::mouseClick(u.form.Befehl2, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, richtig ? richtigText : falschText);
+    QCOMPARE(gesagtBeiMeldung, richtig ? 1u : 0u);
+    QCOMPARE(u.t.sprecher.count(), richtig ? 1u : 0u);
+    if (richtig)
+        QCOMPARE(QString::fromStdString(u.t.sprecher.last()), satz);
+    // The next clock, or the same one still unanswered, is not told either.
+    QCOMPARE(u.form.Bild1->toolTip(), QString());
+    QCOMPARE(u.form.Bild1->accessibleDescription(), QString());
 }
 
 void TestUhrlesen::abbruchFuehrtZumHauptfenster_data()

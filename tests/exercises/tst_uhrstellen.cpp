@@ -83,6 +83,11 @@ private slots:
     void stundeAusserhalbNullBisElfGiltWeiter_data();
     void stundeAusserhalbNullBisElfGiltWeiter();
 
+    // Guards against a target said in other words than it is shown, a sentence of an old
+    // target, a clock that speaks or tells its time, and speech without a click.
+    void klickAufDasZielSagtEs_data();
+    void klickAufDasZielSagtEs();
+
     // Guards against a way back that leaves modus set or the screen open.
     void abbruchFuehrtZumHauptfenster_data();
     void abbruchFuehrtZumHauptfenster();
@@ -320,6 +325,49 @@ void TestUhrstellen::stundeAusserhalbNullBisElfGiltWeiter()
         QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
         QCOMPARE(u.t.meldungen.last().text, richtigText);
     }
+}
+
+void TestUhrstellen::klickAufDasZielSagtEs_data()
+{
+    QTest::addColumn<int>("zielstd");
+    QTest::addColumn<int>("zielmin");
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("neunzehn Uhr dreißig") << 19 << 30 << "Stelle die Uhr auf neunzehn Uhr dreißig. Das ist halb acht.";
+    QTest::newRow("Mitternacht") << 0 << 0 << "Stelle die Uhr auf null Uhr. Das ist zwölf Uhr.";
+    QTest::newRow("Mittag") << 12 << 0 << "Stelle die Uhr auf zwölf Uhr. Das ist zwölf Uhr.";
+    QTest::newRow("ein Uhr") << 1 << 0 << "Stelle die Uhr auf ein Uhr. Das ist ein Uhr.";
+    QTest::newRow("halb eins") << 12 << 30 << "Stelle die Uhr auf zwölf Uhr dreißig. Das ist halb eins.";
+    QTest::newRow("Viertel vor eins in der Nacht")
+        << 0 << 45 << "Stelle die Uhr auf null Uhr fünfundvierzig. Das ist Viertel vor eins.";
+    QTest::newRow("letzte Minute des Tages")
+        << 23 << 59 << "Stelle die Uhr auf dreiundzwanzig Uhr neunundfünfzig. Das ist eine Minute vor zwölf.";
+}
+
+void TestUhrstellen::klickAufDasZielSagtEs()
+{
+    QFETCH(int, zielstd);
+    QFETCH(int, zielmin);
+    QFETCH(QString, satz);
+    Uhrstellen u;
+    u.oeffnen(zielstd, zielmin);
+    u.klicken(u.form.Befehl5, 2);
+    QTest::mouseClick(u.form.Bild1, Qt::LeftButton);
+    QCOMPARE(u.t.sprecher.count(), 0u);
+    QCOMPARE(u.form.Bild1->toolTip(), QString());
+    QCOMPARE(u.form.Bild1->accessibleDescription(), QString());
+
+    QTest::mouseClick(u.form.Bezeichnung14, Qt::LeftButton);
+    QCOMPARE(u.t.sprecher.count(), 1u);
+    QCOMPARE(QString::fromStdString(u.t.sprecher.last()), satz);
+
+    // "N e u": the next click says the new target.
+    u.ziel(13, 1);
+    QTest::mouseClick(u.form.Command1, Qt::LeftButton);
+    QCOMPARE(u.t.sprecher.count(), 1u);
+    QTest::mouseClick(u.form.Bezeichnung14, Qt::LeftButton);
+    QCOMPARE(u.t.sprecher.count(), 2u);
+    QCOMPARE(u.t.sprecher.last(), std::string("Stelle die Uhr auf dreizehn Uhr eins. Das ist eine Minute nach eins."));
+    QCOMPARE(u.form.Bild1->toolTip(), QString());
 }
 
 void TestUhrstellen::abbruchFuehrtZumHauptfenster_data()

@@ -6,6 +6,7 @@
 
 #include "core/anwendung.h"
 #include "core/form1.h"
+#include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
@@ -19,9 +20,11 @@
 #include "tests/support/modal_box.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
+#include "tests/support/recording_sprecher.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
+#include "ui/picture_area.h"
 #include "ui/scroll_bar.h"
 #include "ui/text.h"
 #include "worksheets/form7.h"
@@ -131,6 +134,8 @@ public:
     bool endeBejaht = false;
     // Boxes shown, by title.
     std::map<std::string, int> gezeigt;
+    // Right-answer boxes shown.
+    int richtig = 0;
 
     MessageBox::Answer show(const MessageBox &box) override
     {
@@ -158,6 +163,8 @@ public:
         if (ergebnis != ergebnisVon(a, box))
             m_fehler.push_back(std::string("die Meldung gab nicht zurück, was ") + name(a) + " heißt");
         ++gezeigt[box.title];
+        if (box.text == "Die Aufgabe ist richtig gelöst!")
+            ++richtig;
         if (a == Antwort::Ja && box.title == endeTitel)
             endeBejaht = true;
         return ergebnis;
@@ -206,10 +213,11 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall;
     AffenMeldungen meldungen;
+    RecordingSprecher sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, dialoge, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, dialoge, [this] { beendet = true; }};
 };
 
 std::vector<QWidget *> sichtbareFenster()
@@ -298,6 +306,8 @@ private:
         m_p->meldungen.waehrendOffen = [this](const MessageBox &box) { waehrendOffen(box); };
         m_p->app.form1().show();
         m_vorher = &m_p->app.form1();
+        m_gesagt = 0;
+        m_richtigVorher = 0;
     }
 
     Form1 &form1() { return m_p->app.form1(); }
@@ -567,6 +577,7 @@ private:
             else
                 fehler(bereich.contains(fenster->frameGeometry()), beschreibung(fenster) + " ging neben dem Bildschirm auf");
         }
+        sprechenPruefen(fenster);
         m_vorher = fenster;
 
         // modus belongs to the screen on view.
@@ -632,11 +643,43 @@ private:
             const Uhrstand jetzt = uhrstand();
             fehler(jetzt.auslese == erwartet, "Anzeige " + jetzt.auslese.toStdString() + " statt "
                                                   + erwartet.toStdString());
+            // And its words the same time.
+            const QString satz = fromUtf8(uhrsatz(std, min));
+            fehler(form1().Bild1->toolTip() == satz && form1().Bild1->accessibleDescription() == satz,
+                   "die Hauptuhr beschreibt sich als \"" + form1().Bild1->toolTip().toStdString() + "\"");
         }
 
         if (memo *spiel = dynamic_cast<memo *>(fenster))
             memoPruefen(*spiel, m);
         (void)app;
+    }
+
+    // At most one sentence an event, and only from the three clock screens: the main clock
+    // tells its time, "Uhr stellen" its target, "Uhr ablesen" the clock answered right. The
+    // exercise clocks never tell their time in a tooltip or description.
+    void sprechenPruefen(QWidget *fenster)
+    {
+        const RecordingSprecher &sprecher = m_p->sprecher;
+        const std::size_t neu = sprecher.count() - m_gesagt;
+        m_gesagt = sprecher.count();
+        fehler(neu <= 1, std::to_string(neu) + " Sätze auf einmal gesagt");
+        if (neu == 1) {
+            const std::string &satz = sprecher.last();
+            const bool hauptuhr = m_vorher == &form1() && satz.starts_with("Es ist ");
+            const bool ziel = dynamic_cast<Form8 *>(m_vorher) && satz.starts_with("Stelle die Uhr auf ");
+            const bool gelesen = dynamic_cast<Form3 *>(m_vorher) && !satz.starts_with("Es ist ")
+                                 && m_p->meldungen.richtig > m_richtigVorher;
+            fehler(hauptuhr || ziel || gelesen, "\"" + satz + "\" gesagt auf " + beschreibung(m_vorher));
+        }
+        m_richtigVorher = m_p->meldungen.richtig;
+        PictureArea *uebungsuhr = nullptr;
+        if (auto *f = dynamic_cast<Form8 *>(fenster))
+            uebungsuhr = f->Bild1;
+        if (auto *f = dynamic_cast<Form3 *>(fenster))
+            uebungsuhr = f->Bild1;
+        if (uebungsuhr)
+            fehler(uebungsuhr->toolTip().isEmpty() && uebungsuhr->accessibleDescription().isEmpty(),
+                   "die Uhr auf " + beschreibung(fenster) + " verrät ihre Zeit");
     }
 
     void memoPruefen(const memo &spiel, const Modul1 &m)
@@ -673,6 +716,8 @@ private:
     std::vector<std::string> m_fehler;
     std::unique_ptr<Programm> m_p;
     QWidget *m_vorher = nullptr;
+    std::size_t m_gesagt = 0;
+    int m_richtigVorher = 0;
     int m_starts = 0;
     std::map<std::string, int> m_besuche;
     std::map<std::string, int> m_gezeigt;
@@ -753,10 +798,11 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
     Modul1 m;
     SeededRandom zufall(1);
     QtMessageBoxes meldungen;
+    RecordingSprecher sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app(m, zufall, meldungen, drucker, dialoge, [&] { beendet = true; });
+    Anwendung app(m, zufall, meldungen, sprecher, drucker, dialoge, [&] { beendet = true; });
     Form1 &f = app.form1();
     f.show();
     QTest::mouseClick(stunden ? f.Befehl6 : f.Befehl8, Qt::LeftButton);

@@ -5,10 +5,16 @@
 // display, with two and three real processes.
 #include "tests/programm/uhr_prozess.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // A start that hands over ends at once; one that runs on is still there after this.
@@ -18,6 +24,48 @@ int zeilen(const QString &text)
 {
     return text.count(QLatin1Char('\n'));
 }
+
+// The names of a process's threads.
+QStringList faeden(qint64 pid)
+{
+    QStringList namen;
+    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &id : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(task + QLatin1Char('/') + id + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            namen << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return namen;
+}
+
+// A speech service's socket that takes connections and answers none; afterwards it tells
+// whether anyone knocked.
+class Horchposten {
+public:
+    explicit Horchposten(const QString &pfad)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0))
+    {
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(pfad);
+        std::memcpy(a.sun_path, p.constData(), std::min<std::size_t>(p.size(), sizeof a.sun_path - 1));
+        m_bereit = ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(m_fd, 8) == 0;
+    }
+    ~Horchposten() { ::close(m_fd); }
+    bool bereit() const { return m_bereit; }
+    bool angeklopft() const
+    {
+        const int c = ::accept(m_fd, nullptr, nullptr);
+        if (c < 0)
+            return false;
+        ::close(c);
+        return true;
+    }
+
+private:
+    int m_fd;
+    bool m_bereit = false;
+};
 }  // namespace
 
 class TestProgramm : public QObject {
@@ -50,6 +98,10 @@ private slots:
 
     // Guards against two copies from a double click: of two starts at once one runs.
     void zweiStartsZugleich();
+
+    // Guards against a start slowed or made loud by speech: before the first click no
+    // speech engine is loaded, no thread of it runs, no speech service is asked or started.
+    void startOhneSprachausgabe();
 };
 
 void TestProgramm::hilfeUndVersionOhneAnzeige_data()
@@ -216,6 +268,40 @@ void TestProgramm::zweiStartsZugleich()
         QCOMPARE(geendet.p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(geendet.p->exitCode(), 0);
     }
+}
+
+void TestProgramm::startOhneSprachausgabe()
+{
+    QTemporaryDir laufzeit;
+    QTemporaryDir sprache;
+    Horchposten dienst(sprache.filePath(QStringLiteral("speechd.sock")));
+    QVERIFY(dienst.bereit());
+    // What the speech library would run to start a service of its own.
+    const QString starter = sprache.filePath(QStringLiteral("speech-dispatcher"));
+    const QString gerufen = sprache.filePath(QStringLiteral("gerufen"));
+    {
+        QFile skript(starter);
+        QVERIFY(skript.open(QIODevice::WriteOnly));
+        skript.write(QByteArray("#!/bin/sh\ntouch '") + QFile::encodeName(gerufen) + "'\n");
+        QVERIFY(skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment env = mitLaufzeitordner(laufzeit.path());
+    env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + sprache.filePath(QStringLiteral("speechd.sock")));
+    env.insert(QStringLiteral("SPEECHD_CMD"), starter);
+
+    Laufend uhr({}, env);
+    QVERIFY(lauscht(laufzeit.path()));
+    QVERIFY(uhr.laeuftNoch(bleibtMs));
+    const qint64 pid = uhr.p->processId();
+    QFile karte(QStringLiteral("/proc/%1/maps").arg(pid));
+    QVERIFY(karte.open(QIODevice::ReadOnly));
+    const QByteArray geladen = karte.readAll();
+    QVERIFY2(!geladen.contains("texttospeech_speechd"), "Qt's speechd engine is loaded");
+    QVERIFY2(!geladen.contains("libspeechd"), "the speech library is loaded");
+    const QStringList namen = faeden(pid);
+    QVERIFY2(!namen.contains(QStringLiteral("Sprecher")), qPrintable(namen.join(QLatin1Char(' '))));
+    QVERIFY(!dienst.angeklopft());
+    QVERIFY(!QFile::exists(gerufen));
 }
 
 QTEST_GUILESS_MAIN(TestProgramm)

@@ -15,6 +15,7 @@
 #include "memory/memospiel.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_save_dialogs.h"
+#include "tests/support/recording_sprecher.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
@@ -53,10 +54,11 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall{2024};
     RecordingMessageBoxes meldungen;
+    RecordingSprecher sprecher;
     PdfFilePrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, dialoge, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, dialoge, [this] { beendet = true; }};
     Form1 &form1() { return app.form1(); }
 };
 

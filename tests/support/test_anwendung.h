@@ -8,6 +8,7 @@
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
+#include "tests/support/recording_sprecher.h"
 #include "tests/support/scripted_random.h"
 #include "ui/light_look.h"
 
@@ -22,10 +23,11 @@ struct TestAnwendung {
     Modul1 m;
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;
+    RecordingSprecher sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
-    Anwendung app{m, zufall, meldungen, drucker, dialoge, [this] { beendet = true; }};
+    Anwendung app{m, zufall, meldungen, sprecher, drucker, dialoge, [this] { beendet = true; }};
 
     Form1 &form1() { return app.form1(); }
 };

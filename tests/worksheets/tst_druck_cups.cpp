@@ -382,7 +382,7 @@ struct Arbeitsblatt {
     SystemRandom zufall;
     SystemPrinter drucker;
     RecordingSaveDialogs dialoge;
-    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation}, drucker, dialoge};
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker, dialoge};
 };
 }  // namespace
 
