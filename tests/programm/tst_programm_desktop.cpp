@@ -32,11 +32,13 @@ QString xWerkzeug(const QString &programm, const QStringList &argumente)
     return ausgabe;
 }
 
-// The visible window of process `pid`, once it is there.
-QString fensterVon(qint64 pid)
+// The visible window of the running program, once it is there; empty, with what became of
+// the program in `warum`, when it never comes.
+QString fensterVon(Laufend &uhr, QString &warum)
 {
+    const qint64 pid = uhr.p->processId();
     QDeadlineTimer frist(20000);
-    while (!frist.hasExpired()) {
+    while (!frist.hasExpired() && uhr.laeuft()) {
         const QString fenster = xWerkzeug(QStringLiteral("xdotool"),
                                           {"search", "--onlyvisible", "--pid", QString::number(pid)})
                                     .section(QLatin1Char('\n'), 0, 0);
@@ -44,6 +46,10 @@ QString fensterVon(qint64 pid)
             return fenster;
         QTest::qWait(50);
     }
+    warum = uhr.laeuft() ? QStringLiteral("läuft nach 20 s ohne sichtbares Fenster")
+                         : QStringLiteral("beendet mit %1").arg(uhr.p->exitCode());
+    warum += QStringLiteral("; Fenster: ") + xWerkzeug(QStringLiteral("xdotool"), {"search", "--pid", QString::number(pid)}).simplified()
+             + QStringLiteral("; stderr: ") + QString::fromLocal8Bit(uhr.p->readAllStandardError());
     return {};
 }
 
@@ -100,8 +106,9 @@ void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
     QTemporaryDir laufzeit;
     const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
     Laufend erster({}, env);
-    const QString fenster = fensterVon(erster.p->processId());
-    QVERIFY(!fenster.isEmpty());
+    QString warum;
+    const QString fenster = fensterVon(erster, warum);
+    QVERIFY2(!fenster.isEmpty(), qPrintable(warum));
     QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
 
     // Another program's window covers Uhr and has the focus, or Uhr is minimised.
@@ -146,8 +153,9 @@ void TestProgrammDesktop::zoomGibtFenstergroesse()
     QFETCH(double, faktor);
     QTemporaryDir laufzeit;
     Laufend uhr(argumente, mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb")));
-    const QString fenster = fensterVon(uhr.p->processId());
-    QVERIFY(!fenster.isEmpty());
+    QString warum;
+    const QString fenster = fensterVon(uhr, warum);
+    QVERIFY2(!fenster.isEmpty(), qPrintable(warum));
     const QSize erwartet(qRound(px(6510) * faktor), qRound(px(6030) * faktor));
     QTRY_COMPARE(fenstergroesse(fenster), erwartet);
 }
