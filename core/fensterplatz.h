@@ -33,11 +33,16 @@ void imBildschirmHalten(QWidget &fenster);
 // it (where it holds the client area only, at the top); where it cannot, in the middle.
 QPoint startplatz(QSize groesse, int hoechste, const QMargins &rahmen, const QRect &bereich);
 
-// Puts `fenster` on its first place on its screen, with the frame last seen (none before the
-// first window is shown).
+// Asks the window manager for the frame it will put around `fenster`, not yet shown, where no
+// frame has been seen yet; aufStartplatz takes the answer. Asked while the window is still
+// being built, the answer is there by the time it shows.
+void rahmenErfragen(QWidget &fenster);
+
+// Puts `fenster` on its first place on its screen, with the frame last seen; before the first
+// window is shown, with the frame the window manager announces for it (where it does).
 void aufStartplatz(QWidget &fenster, int hoechste);
 
-// Once the frame of the just shown `fenster` is known: back onto its first place where the
-// tallest screen would not fit on its place but fits on the screen; otherwise only kept on
-// the screen.
+// Once the frame of the just shown `fenster` is known (a window manager that announced none
+// has put it on by then): back onto its first place where the tallest screen would not fit
+// on its place but fits on the screen; otherwise only kept on the screen.
 void startplatzPruefen(QWidget &fenster, int hoechste);

@@ -30,6 +30,8 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     , m_menue(menue)
     , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
 {
+    // The window manager answers while the window is being built.
+    rahmenErfragen(*this);
     // A screen reader has no text of its own to name the picture by.
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
     // The hand shows the child that the clock answers a click.
@@ -114,9 +116,10 @@ void Form1::activated()
 bool Form1::event(QEvent *event)
 {
     const bool erledigt = ScreenWindow::event(event);
-    // At the start the frame is known only once the desktop shows the window. Once the
-    // first frame is out, the title bar too is kept on the screen, and the tallest screen
-    // is made to fit on the first place.
+    // The real frame is known once the desktop shows the window (a window manager that
+    // does not announce its frame, or not in time, puts it on only then). Once the first
+    // frame is out, the title bar too is kept on the screen, and the tallest screen is made
+    // to fit on the first place.
     if (event->type() == QEvent::Paint && !m_gerahmt) {
         m_gerahmt = true;
         QTimer::singleShot(0, this, [this] {

@@ -13,7 +13,12 @@
 #include <QScreen>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <thread>
 
 using namespace desktop;
 
@@ -81,18 +86,17 @@ QString platzGeprueft(const QWidget &w, QPoint soll, int toleranz)
     return f.isEmpty() ? f : w.windowTitle() + QStringLiteral(", ") + f;
 }
 
-// `w` with its frame inside the screen; a window larger than the screen starts at its
-// top-left corner.
-QString aufDemBildschirm(const QWidget &w, int toleranz)
+// The frame `r` of the window `name` inside the screen; a window larger than the screen
+// starts at its top-left corner.
+QString aufDemBildschirm(const QString &name, const QRect &r, int toleranz)
 {
-    const QRect r = geraeterahmen(w);
     const QRect b = bildschirm();
-    const auto achse = [&](const char *name, int anfang, int laenge, int vorn, int platz) -> QString {
+    const auto achse = [&](const char *achsenname, int anfang, int laenge, int vorn, int platz) -> QString {
         const bool gut = laenge > platz ? std::abs(anfang - vorn) <= toleranz
                                         : anfang >= vorn && anfang + laenge <= vorn + platz;
         return gut ? QString()
                    : QStringLiteral("%1, %2: frame from %3, %4 long, off the screen %5 long")
-                         .arg(w.windowTitle(), name)
+                         .arg(name, achsenname)
                          .arg(anfang)
                          .arg(laenge)
                          .arg(platz);
@@ -100,6 +104,103 @@ QString aufDemBildschirm(const QWidget &w, int toleranz)
     const QString x = achse("x", r.left(), r.width(), b.left(), b.width());
     return x.isEmpty() ? achse("y", r.top(), r.height(), b.top(), b.height()) : x;
 }
+
+QString aufDemBildschirm(const QWidget &w, int toleranz)
+{
+    return aufDemBildschirm(w.windowTitle(), geraeterahmen(w), toleranz);
+}
+
+// Where the window manager's frame around `fenster` stood when the desktop first showed it,
+// read from the X server's own record of the frames' creation, moves and maps (on a
+// connection of its own, so that nothing depends on how fast anyone reads it).
+class ErsterAnblick {
+public:
+    explicit ErsterAnblick(xcb_window_t fenster)
+        : m_fenster(fenster)
+        , m_x(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
+        const std::uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_x, root, XCB_CW_EVENT_MASK, &maske);
+        // The server has taken the mask before the window is shown.
+        free(xcb_get_input_focus_reply(m_x, xcb_get_input_focus(m_x), nullptr));
+        m_leser = std::thread([this, root] { lesen(root); });
+    }
+    ~ErsterAnblick()
+    {
+        m_ende = true;
+        m_leser.join();
+        xcb_disconnect(m_x);
+    }
+
+    // The frame as first shown, once it has been shown.
+    std::optional<QRect> rahmen()
+    {
+        if (!QTest::qWaitFor([this] { return m_gesehen.load(); }, geduld))
+            return std::nullopt;
+        return m_rahmen;
+    }
+
+private:
+    void lesen(xcb_window_t root)
+    {
+        std::map<xcb_window_t, QRect> lage;
+        while (!m_ende && !m_gesehen) {
+            xcb_generic_event_t *e = xcb_poll_for_event(m_x);
+            if (!e) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            switch (e->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                const auto *c = reinterpret_cast<xcb_create_notify_event_t *>(e);
+                lage[c->window] =
+                    QRect(c->x, c->y, c->width + 2 * c->border_width, c->height + 2 * c->border_width);
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto *c = reinterpret_cast<xcb_configure_notify_event_t *>(e);
+                if (c->event == root)
+                    lage[c->window] =
+                        QRect(c->x, c->y, c->width + 2 * c->border_width, c->height + 2 * c->border_width);
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                const auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
+                if (m->event == root && enthaelt(m->window, root)) {
+                    m_rahmen = lage[m->window];
+                    m_gesehen = true;
+                }
+                break;
+            }
+            default:
+                break;
+            }
+            free(e);
+        }
+    }
+
+    // Whether our window stands inside the top-level window `w`.
+    bool enthaelt(xcb_window_t w, xcb_window_t root)
+    {
+        for (xcb_window_t f = m_fenster; f != root && f != XCB_WINDOW_NONE;) {
+            if (f == w)
+                return f != m_fenster;
+            const auto baum = antwort(xcb_query_tree_reply(m_x, xcb_query_tree(m_x, f), nullptr));
+            if (!baum)
+                return false;
+            f = baum->parent;
+        }
+        return false;
+    }
+
+    const xcb_window_t m_fenster;
+    xcb_connection_t *const m_x;
+    std::atomic<bool> m_ende{false};
+    std::atomic<bool> m_gesehen{false};
+    QRect m_rahmen;
+    std::thread m_leser;
+};
 
 // Every control of `w` inside the available area, where the area is large enough to hold
 // it with the window's frame at its top-left corner.
@@ -134,6 +235,12 @@ class TestBildschirmrand : public QObject {
 private slots:
     void initTestCase();
 
+    // Guards against a main window that the desktop first shows with its title bar off the
+    // screen (800x600, 1024x600), to be put right only once the window manager has framed
+    // it: the child sees it jump, and with a busy window manager goes on looking at it.
+    // First here: it needs a program that has seen no frame yet.
+    void hauptfensterErscheintAufDemBildschirm();
+
     // Guards against screens that open partly off the screen, out of reach of the child's
     // mouse, against screens that leave the main window's place although they fit there
     // (also by a device pixel at a fractional scale), and against a main window that
@@ -158,6 +265,22 @@ void TestBildschirmrand::initTestCase()
     m_toleranz = static_cast<int>(std::ceil(s->devicePixelRatio()));
     qInfo("screen %dx%d device pixels, scale %.2f", bildschirm().width(), bildschirm().height(),
           s->devicePixelRatio());
+}
+
+void TestBildschirmrand::hauptfensterErscheintAufDemBildschirm()
+{
+    TestAnwendung a;
+    a.zufall.continueEndlessly();
+    Form1 &f = a.form1();
+    ErsterAnblick anblick(static_cast<xcb_window_t>(f.winId()));
+    f.show();
+    const std::optional<QRect> zuerst = anblick.rahmen();
+    QVERIFY(zuerst);
+    const QString erst = aufDemBildschirm(f.windowTitle(), *zuerst, m_toleranz);
+    QVERIFY2(erst.isEmpty(), qPrintable(erst));
+    // And it stays there.
+    QVERIFY(ruhig(f));
+    QCOMPARE(geraeterahmen(f), *zuerst);
 }
 
 void TestBildschirmrand::jederBildschirmBleibtAufDemBildschirm_data()

@@ -32,25 +32,34 @@ QString xWerkzeug(const QString &programm, const QStringList &argumente)
     return ausgabe;
 }
 
-// The visible window of the running program, once it is there; empty, with what became of
-// the program in `warum`, when it never comes.
-QString fensterVon(Laufend &uhr, QString &warum)
+// The visible window of the running `uhr`, once it is there; empty when it ends first or
+// shows none in time.
+QString fensterVon(Laufend &uhr)
 {
-    const qint64 pid = uhr.p->processId();
     QDeadlineTimer frist(20000);
     while (!frist.hasExpired() && uhr.laeuft()) {
-        const QString fenster = xWerkzeug(QStringLiteral("xdotool"),
-                                          {"search", "--onlyvisible", "--pid", QString::number(pid)})
+        const QString fenster = xWerkzeug(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                                      QString::number(uhr.p->processId())})
                                     .section(QLatin1Char('\n'), 0, 0);
         if (!fenster.isEmpty())
             return fenster;
         QTest::qWait(50);
     }
-    warum = uhr.laeuft() ? QStringLiteral("läuft nach 20 s ohne sichtbares Fenster")
-                         : QStringLiteral("beendet mit %1").arg(uhr.p->exitCode());
-    warum += QStringLiteral("; Fenster: ") + xWerkzeug(QStringLiteral("xdotool"), {"search", "--pid", QString::number(pid)}).simplified()
-             + QStringLiteral("; stderr: ") + QString::fromLocal8Bit(uhr.p->readAllStandardError());
     return {};
+}
+
+// What became of `uhr`, for a test that waited for its window in vain: ended (how, and what
+// it said), or running without a window.
+QString verbleib(Laufend &uhr)
+{
+    const QString fehler = QString::fromLocal8Bit(uhr.p->readAllStandardError());
+    if (uhr.laeuft())
+        return QStringLiteral("uhr runs without a visible window; its standard error: ") + fehler;
+    return QStringLiteral("uhr has ended (%1, exit code %2); its standard error: %3")
+        .arg(uhr.p->exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                        : QStringLiteral("exited"))
+        .arg(uhr.p->exitCode())
+        .arg(fehler);
 }
 
 qint64 pidDesAktivenFensters()
@@ -91,6 +100,13 @@ void TestProgrammDesktop::initTestCase()
     for (const char *werkzeug : {"xdotool", "xwininfo"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 fehlt").arg(QLatin1String(werkzeug))));
+    // As on every desktop, a session bus: without one each Qt program forks to have libdbus
+    // launch one, and under the sanitizers that child can hang the program for good before
+    // its first window.
+    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-send")).isEmpty())
+        QVERIFY(
+            xBefehl(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                                  "/org/freedesktop/DBus", "org.freedesktop.DBus.GetId"}));
 }
 
 void TestProgrammDesktop::zweiterStartHoltFensterNachVorn_data()
@@ -106,9 +122,9 @@ void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
     QTemporaryDir laufzeit;
     const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
     Laufend erster({}, env);
-    QString warum;
-    const QString fenster = fensterVon(erster, warum);
-    QVERIFY2(!fenster.isEmpty(), qPrintable(warum));
+    const QString fenster = fensterVon(erster);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(erster)));
     QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
 
     // Another program's window covers Uhr and has the focus, or Uhr is minimised.
@@ -153,9 +169,9 @@ void TestProgrammDesktop::zoomGibtFenstergroesse()
     QFETCH(double, faktor);
     QTemporaryDir laufzeit;
     Laufend uhr(argumente, mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb")));
-    QString warum;
-    const QString fenster = fensterVon(uhr, warum);
-    QVERIFY2(!fenster.isEmpty(), qPrintable(warum));
+    const QString fenster = fensterVon(uhr);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(uhr)));
     const QSize erwartet(qRound(px(6510) * faktor), qRound(px(6030) * faktor));
     QTRY_COMPARE(fenstergroesse(fenster), erwartet);
 }
