@@ -173,7 +173,8 @@ void BM_Start(benchmark::State &state)
     std::map<std::string, double> w;
     bool desktop = false;
     for (auto _ : state) {
-        w = werte("'" UHR_WITH_DESKTOP "' dbus-run-session -- " + reihe + " 2>/dev/null");
+        // The private desktop brings its own session bus.
+        w = werte("'" UHR_WITH_DESKTOP "' " + reihe + " 2>/dev/null");
         desktop = w.count("text_ms") != 0;
         if (!desktop)
             w = werte(reihe);
