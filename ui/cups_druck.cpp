@@ -76,8 +76,9 @@ namespace {
 using Clock = CupsJob::Clock;
 using std::chrono::milliseconds;
 
-// Long enough for a scheduler that answers to take back a job it was just given.
-constexpr milliseconds cancelLimit{300};
+// Long enough for a scheduler that answers to tell what it holds of a job it was just
+// given, and to take it back.
+constexpr milliseconds afterLimit{300};
 
 // libcups asks on the terminal by default; a child at the desktop has no login to give.
 const char *noPassword(const char *, http_t *, const char *, const char *, void *)
@@ -194,8 +195,12 @@ private:
     std::optional<PrintResult> connect();
     std::optional<PrintResult> lookUpQueue();
     PrintResult handOver();
+    PrintResult handedOver();
+    PrintResult notTaken();
+    std::optional<bool> documentArrived();
     PrintResult failure() const;
     PrintResult cancelled(PrintResult result);
+    bool reconnect();
     void close();
 
     std::shared_ptr<CupsJob> m_job;
@@ -302,24 +307,81 @@ std::optional<PrintResult> Worker::lookUpQueue()
     return std::nullopt;
 }
 
+// The old connection may be stuck in the middle of a request: a new one, to the address
+// already looked up, with a short limit of its own for all that follows.
+bool Worker::reconnect()
+{
+    if (m_cancelling)
+        return m_http != nullptr;
+    close();
+    m_cancelling = true;
+    m_timedOut = false;
+    m_deadline = Clock::now() + afterLimit;
+    m_http = httpConnect2(cupsServer(), ippPort(), m_addresses, AF_UNSPEC, cupsEncryption(), 1,
+                          msUntil(m_deadline), nullptr);
+    if (m_http)
+        httpSetTimeout(m_http, 0.1, keepWaiting, this);
+    return m_http != nullptr;
+}
+
 PrintResult Worker::cancelled(PrintResult result)
 {
     if (m_jobId == 0)
         return result;
-    // The old connection may be stuck in the middle of a request: a new one, to the
-    // address already looked up, with a short limit of its own.
-    close();
-    m_cancelling = true;
-    m_timedOut = false;
-    m_deadline = Clock::now() + cancelLimit;
-    m_http = httpConnect2(cupsServer(), ippPort(), m_addresses, AF_UNSPEC, cupsEncryption(), 1,
-                          msUntil(m_deadline), nullptr);
-    if (m_http) {
-        httpSetTimeout(m_http, 0.1, keepWaiting, this);
+    if (reconnect())
         cupsCancelJob2(m_http, m_queue.c_str(), m_jobId, 0);
-    }
     m_jobId = 0;
     return result;
+}
+
+// Whether the job holds its document and is still to be printed; nothing where the
+// server does not say.
+std::optional<bool> Worker::documentArrived()
+{
+    static const char *const asked[] = {"job-state", "number-of-documents"};
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                     m_jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(asked)), nullptr, asked);
+    ipp_t *response = cupsDoRequest(m_http, request, "/jobs/");
+    std::optional<bool> arrived;
+    if (response && ok(cupsLastError())) {
+        ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+        const int documents = integer(response, "number-of-documents");
+        const int s = state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
+        arrived = documents > 0 && s != IPP_JSTATE_CANCELED && s != IPP_JSTATE_ABORTED;
+    }
+    ippDelete(response);
+    return arrived;
+}
+
+// The document was not taken as asked. Where the server said why, that is the answer.
+// Where the connection broke or fell silent, libcups keeps Create-Job's success as its
+// last status or reports its own failure as an internal error, and only the server can
+// tell whether the sheet arrived.
+PrintResult Worker::notTaken()
+{
+    const ipp_status_t status = cupsLastError();
+    const bool silent = m_timedOut || httpGetStatus(m_http) == HTTP_STATUS_ERROR || ok(status)
+                     || status == IPP_STATUS_ERROR_INTERNAL;
+    if (!silent)
+        return cancelled(failure());
+    if (!reconnect())
+        return cancelled(PrintResult::NoAnswer);
+    const std::optional<bool> arrived = documentArrived();
+    if (!arrived)
+        return cancelled(PrintResult::NoAnswer);
+    // A program that stopped waiting has said "no answer": the job must not print then.
+    return *arrived && !m_job->abandoned() ? handedOver() : cancelled(PrintResult::Failed);
+}
+
+PrintResult Worker::handedOver()
+{
+    m_jobId = 0;
+    return m_stopped ? PrintResult::PrinterStopped : PrintResult::Printed;
 }
 
 PrintResult Worker::handOver()
@@ -342,17 +404,18 @@ PrintResult Worker::handOver()
         return failure();
     if (cupsStartDocument(m_http, m_queue.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
-        return cancelled(failure());
+        return notTaken();
     if (cupsWriteRequestData(m_http, pdf->bytes.constData(), static_cast<std::size_t>(pdf->bytes.size()))
         != HTTP_STATUS_CONTINUE)
-        return cancelled(failure());
+        return notTaken();
     // Past this point the program waits for the server's answer, whatever its own limit.
     if (!m_job->commit())
         return cancelled(PrintResult::NoAnswer);
-    if (!ok(cupsFinishDocument(m_http, m_queue.c_str())))
-        return cancelled(failure());
-    m_jobId = 0;
-    return m_stopped ? PrintResult::PrinterStopped : PrintResult::Printed;
+    // Only the server's answer to the document says that the sheet arrived.
+    ipp_t *answer = cupsGetResponse(m_http, ("/printers/" + m_queue).c_str());
+    const bool taken = answer && ok(cupsLastError());
+    ippDelete(answer);
+    return taken ? handedOver() : notTaken();
 }
 
 PrintResult Worker::run()

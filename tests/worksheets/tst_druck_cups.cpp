@@ -4,6 +4,7 @@
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
+#include "tests/worksheets/ipp_zwischenstelle.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/cups_druck.h"
 #include "ui/label.h"
@@ -30,6 +31,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(IppZwischenstelle::Bruch)
 
 namespace {
 const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
@@ -396,6 +399,8 @@ private slots:
     void warteschlangeSagtWasMitDemBlattGeschieht_data();
     void warteschlangeSagtWasMitDemBlattGeschieht();
     void haengenderArbeiterWirdZurueckgelassen();
+    void abgebrochenerAuftragWirdGemeldetUndZurueckgenommen_data();
+    void abgebrochenerAuftragWirdGemeldetUndZurueckgenommen();
     void jedesDruckenIstEinFertigerAuftragMitDemBlatt();
     void gedrucktesBlattBleibtImPapier_data();
     void gedrucktesBlattBleibtImPapier();
@@ -593,6 +598,76 @@ void TestDruckCups::haengenderArbeiterWirdZurueckgelassen()
     QTRY_COMPARE(stumm.verbindungen(), 3);
     a.reset();
     QTest::qWait(100);
+}
+
+// The connection to the print server breaks once the job is created: before the sheet,
+// in its middle, or the server stops reading it. The child learns that the sheet was not
+// printed and may save it as PDF, and no empty job is left waiting on the queue; a sheet
+// that got there whose answer was lost prints without a word.
+// Guards against a job cut after its creation being taken for printed, because libcups
+// records no error for a broken connection, while an empty job waits on the queue.
+void TestDruckCups::abgebrochenerAuftragWirdGemeldetUndZurueckgenommen_data()
+{
+    QTest::addColumn<IppZwischenstelle::Bruch>("bruch");
+    QTest::addColumn<bool>("tcp");
+    using B = IppZwischenstelle::Bruch;
+    for (const bool tcp : {false, true}) {
+        const char *const weg = tcp ? "über 127.0.0.1" : "über einen Unix-Socket";
+        QTest::addRow("Verbindung reißt vor dem Blatt ab, %s", weg) << B::VorDemDokument << tcp;
+        QTest::addRow("Verbindung reißt mitten im Blatt ab, %s", weg) << B::MittenImDokument << tcp;
+        QTest::addRow("Druckdienst liest das Blatt nicht mehr, %s", weg) << B::Stocken << tcp;
+        QTest::addRow("Verbindung hält, das Blatt kommt an, %s", weg) << B::Keiner << tcp;
+        QTest::addRow("Blatt kommt an, die Antwort darauf nicht, %s", weg) << B::AntwortVerloren << tcp;
+    }
+}
+
+void TestDruckCups::abgebrochenerAuftragWirdGemeldetUndZurueckgenommen()
+{
+    QFETCH(IppZwischenstelle::Bruch, bruch);
+    QFETCH(bool, tcp);
+    QVERIFY(m_dienst->standard(QStringLiteral("a4")));
+    const int fertig = m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("completed")).size();
+    const QStringList dokumenteVorher = m_dienst->dokumente();
+    const QStringList wartendVorher =
+        m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("not-completed"));
+    QTemporaryDir ort;
+    IppZwischenstelle zwischen(m_dienst->server(), bruch);
+    QByteArray adresse = ort.filePath(QStringLiteral("zwischen.sock")).toUtf8();
+    if (tcp) {
+        QVERIFY(zwischen.tcp());
+        adresse = "127.0.0.1:" + QByteArray::number(zwischen.port());
+    } else {
+        QVERIFY(zwischen.lokal(QString::fromUtf8(adresse)));
+    }
+
+    auto a = std::make_unique<Arbeitsblatt>(adresse);
+    const QString pdf = ort.filePath(QStringLiteral("blatt.pdf"));
+    a->dialoge.answer(pdf.toStdString());
+    const Druck d = a->drucken(MessageBox::Answer::SaveAsPdf);
+    qInfo("%s", qPrintable(bericht(d)));
+    QVERIFY2(d.antwort >= 0 && d.antwort < 2500, qPrintable(bericht(d)));
+    QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
+    QVERIFY(a->f.Befehl3->isEnabled());
+    const QStringList blatt = woerter(druckblatt(Blatt::Blatt1, a->t.m.zahl).lines);
+    // Where the sheet got there it is printed, answer or not, and the child is told nothing.
+    if (bruch == IppZwischenstelle::Bruch::Keiner || bruch == IppZwischenstelle::Bruch::AntwortVerloren) {
+        QCOMPARE(zwischen.gebrochen(), bruch != IppZwischenstelle::Bruch::Keiner);
+        QVERIFY2(!d.meldung, qPrintable(bericht(d)));
+        const QStringList neu = m_dienst->neueDokumente(QStringLiteral("a4"), fertig, dokumenteVorher, 1);
+        QCOMPARE(neu.size(), 1);
+        QCOMPARE(woerter(pdftotext(neu.front(), QStringLiteral("-raw"))), blatt);
+        return;
+    }
+    QVERIFY(zwischen.gebrochen());
+    QVERIFY2(richtigeMeldung(d, nichtGedruckt + "Der Drucker hat das Blatt nicht angenommen."),
+             qPrintable(bericht(d)));
+    QCOMPARE(a->dialoge.count(), std::size_t(1));
+    QCOMPARE(woerter(pdftotext(pdf, QStringLiteral("-raw"))), blatt);
+    // Nothing waits on the queue, nothing comes out later.
+    a.reset();
+    QTest::qWait(500);
+    QCOMPARE(m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("not-completed")), wartendVorher);
+    QCOMPARE(m_dienst->dokumente(), dokumenteVorher);
 }
 
 // Every "Ja" must reach the printer as one finished job that carries the sheet, and the
