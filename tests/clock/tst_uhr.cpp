@@ -3,7 +3,6 @@
 #include "clock/uhr.h"
 #include "clock/zeiger.h"
 #include "clock/zeigerschritt.h"
-#include "core/modul1.h"
 #include "ui/picture_area.h"
 
 #include <QTest>
@@ -16,9 +15,8 @@ constexpr QRgb dunkelblau = 0xFF000080;
 
 // A picture area of the main window's size and its clock.
 struct Hauptuhr {
-    Modul1 m;
     PictureArea bild{nullptr, 240, 240, 4455, 4455};
-    Uhr uhr{m, bild};
+    Uhr uhr{bild};
 
     // Pixel at angle w and distance r (twips) from the centre, as the clock places points.
     QRgb bei(double w, double r) const
@@ -60,6 +58,7 @@ private slots:
 
     // Guards against a hand step that repaints the whole face ten times a second.
     void zeigerschrittZeichnetNurDenZeigerbereich();
+
 };
 
 void TestUhr::ablesenZeigtDieZeitDerZeiger_data()
@@ -96,7 +95,7 @@ void TestUhr::ablesenZeigtDieZeitDerZeiger()
 void TestUhr::zifferblattFolgtDerInnenflaeche()
 {
     Hauptuhr h;
-    h.uhr.zifferblattzeichnen();
+    h.uhr.zifferblattzeichnen(startstand);
     // 4455 twips less a one-pixel border on each side, halved: 2212.5.
     const Uhrgeometrie &g = h.uhr.geometrie();
     QCOMPARE(g.cx, 2212.5f);
@@ -107,10 +106,9 @@ void TestUhr::zifferblattFolgtDerInnenflaeche()
     QCOMPARE(g.stdzeiger, 1493.4375f); // 0.675 x 2212.5
 
     // The clock of "Uhr stellen" and "Uhr ablesen": 6015 less the border, halved.
-    Modul1 m;
     PictureArea gross(nullptr, 240, 480, 6015, 6015);
-    Uhr grosseUhr(m, gross);
-    grosseUhr.zifferblattzeichnen();
+    Uhr grosseUhr(gross);
+    grosseUhr.zifferblattzeichnen(startstand);
     QCOMPARE(grosseUhr.geometrie().cx, 2992.5f);
     QCOMPARE(grosseUhr.geometrie().radius, 2693.25f);  // 0.9 x 2992.5
     QCOMPARE(grosseUhr.geometrie().cx / g.cx, 5985.0f / 4425.0f);
@@ -119,9 +117,9 @@ void TestUhr::zifferblattFolgtDerInnenflaeche()
 void TestUhr::startuhrZeigtHalbAcht()
 {
     Hauptuhr h;
-    h.uhr.zifferblattzeichnen();
-    QCOMPARE(h.m.zeigerstd, 7);
-    QCOMPARE(h.m.zeigermin, 30);
+    const Ablesung a = h.uhr.zifferblattzeichnen(startstand);
+    QCOMPARE(a.zeigerstd, 7);
+    QCOMPARE(a.zeigermin, 30);
 
     // Minute hand straight down, dark blue.
     QCOMPARE(h.bei(0, h.uhr.geometrie().minzeiger * 0.6), dunkelblau);
@@ -147,15 +145,11 @@ void TestUhr::startuhrZeigtHalbAcht()
 void TestUhr::neuesZifferblattLaesstKeineAltenZeiger()
 {
     Hauptuhr alt;
-    alt.m.stunde = 3;
-    alt.m.minute = 17;
-    alt.uhr.zifferblattzeichnen();
-    alt.m.stunde = 0;
-    alt.m.minute = 0;
-    alt.uhr.zifferblattzeichnen();
+    alt.uhr.zifferblattzeichnen({3, 17});
+    alt.uhr.zifferblattzeichnen({0, 0});
 
     Hauptuhr neu;
-    neu.uhr.zifferblattzeichnen();
+    neu.uhr.zifferblattzeichnen(startstand);
     QCOMPARE(alt.bild.image(), neu.bild.image());
 }
 
@@ -175,9 +169,7 @@ void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()
     QFETCH(int, stunde);
     QFETCH(int, minute);
     Hauptuhr h;
-    h.m.stunde = stunde;
-    h.m.minute = minute;
-    h.uhr.zifferblattzeichnen();
+    h.uhr.zifferblattzeichnen({stunde, minute});
     const QImage vorher = h.bild.image();
     h.uhr.minzeigerloeschen();
     h.uhr.stdzeigerloeschen();
@@ -189,9 +181,9 @@ void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()
 void TestUhr::zeigerschrittZeichnetNurDenZeigerbereich()
 {
     Hauptuhr h;
-    h.uhr.zifferblattzeichnen();
+    h.uhr.zifferblattzeichnen(startstand);
     h.bild.takeDirtyRect();
-    zeigerschritt(h.uhr, Zeigerschritt::MinutePlus);
+    h.uhr.zeigen(zeigerschritt(h.uhr.stand(), Zeigerschritt::MinutePlus));
     const QRect r = h.bild.takeDirtyRect();
     QVERIFY(!r.isEmpty());
     const double anteil = double(r.width()) * r.height() / (double(h.bild.width()) * h.bild.height());
