@@ -74,12 +74,18 @@ struct GrosseUhr {
     Uhr uhr;
 };
 
-// One plus-minute step against a whole face, interleaved, each with its repaint.
+// One plus-minute step against a whole face, interleaved, each with its repaint. The
+// face is drawn anew, as at a clock's first visit and as a step would cost if it redrew
+// the picture, and brought back from the picture, as at every later visit.
 template <typename Schritt>
 void zeichnen(benchmark::State &state, PictureArea &bild, const Uhr &uhr, Schritt schritt)
 {
+    Uhr wieder(bild);
+    wieder.zifferblattzeichnen(uhr.stand());
+    QCoreApplication::sendPostedEvents();
     double schritte = 0;
     double gesichter = 0;
+    double behaltene = 0;
     long n = 0;
     long k = 0;
     for (auto _ : state) {
@@ -93,14 +99,20 @@ void zeichnen(benchmark::State &state, PictureArea &bild, const Uhr &uhr, Schrit
             Uhr(bild).zifferblattzeichnen(uhr.stand());
             QCoreApplication::sendPostedEvents();
             gesichter += sekunden(Uhrzeit::now() - b);
+            const auto c = Uhrzeit::now();
+            wieder.zifferblattzeichnen(uhr.stand());
+            QCoreApplication::sendPostedEvents();
+            behaltene += sekunden(Uhrzeit::now() - c);
             ++k;
         }
     }
     const double einSchritt = schritte / static_cast<double>(std::max(n, 1L));
     const double gesicht = gesichter / static_cast<double>(std::max(k, 1L));
+    const double behalten = behaltene / static_cast<double>(std::max(k, 1L));
     state.counters["zeigerschritt_us"] = einSchritt * 1e6;
     state.counters["zifferblatt_us"] = gesicht * 1e6;
     state.counters["schritt_je_zifferblatt"] = gesicht > 0 ? einSchritt / gesicht : 0;
+    state.counters["behaltenes_zifferblatt_us"] = behalten * 1e6;
 }
 
 void BM_ZeigerschrittHauptuhr(benchmark::State &state)

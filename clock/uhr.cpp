@@ -52,7 +52,14 @@ Ablesung Uhr::zifferblattzeichnen(Zeigerstand stand)
 {
     m_stand = stand;
     g = uhrgeometrie(bild1.innerWidth(), bild1.innerHeight());
-    zifferblatt();
+    // The face is the same at every visit: drawn once, then brought back.
+    if (m_zifferblattBehalten && bild1.backgroundKept()) {
+        bild1.restoreBackground();
+    } else {
+        zifferblatt();
+        bild1.keepBackground();
+        m_zifferblattBehalten = true;
+    }
     minzeigerzeichnen();
     stdzeigerzeichnen();
     mittelpunktzeichnen();
@@ -104,8 +111,8 @@ void Uhr::zeiger(int winkel, float laenge, int breite, int farbe)
 void Uhr::wegnehmen(int winkel, float laenge, int breite)
 {
     const Punkt spitze = beiWinkel(g, winkel, laenge);
-    bild1.setLineWidth(breite + loeschzugabe);
-    bild1.line(g.cx, g.cy, spitze.x, spitze.y, paletteColour(paletteWhite));
+    bild1.setLineWidth(breite);
+    bild1.restoreUnderLine(g.cx, g.cy, spitze.x, spitze.y);
 }
 
 void Uhr::minzeigerloeschen()

@@ -23,9 +23,9 @@ Uhrgeometrie uhrgeometrie(double innenbreite, double innenhoehe);
 // the minute hand first, the random clock of "Uhr ablesen" the hour hand.
 enum class Zeigerfolge { MinuteZuerst, StundeZuerst };
 
-// A clock on one screen's picture area: it holds where its hands stand and draws them
-// over its face. Every clock screen has one Uhr over its own Bild1, with the measures of
-// that face.
+// A clock on one screen's picture area: it holds where its hands stand and paints them
+// over its face, which it draws once per size and scale and keeps on the picture.
+// Every clock screen has one Uhr over its own Bild1, with the measures of that face.
 class Uhr {
 public:
     explicit Uhr(DrawingSurface &bild1);
@@ -42,9 +42,9 @@ public:
     Ablesung zeigerablesen() const { return ablesen(m_stand); }
 
     // The steps of the two calls above, on the hands as they stand. Taking a hand away
-    // paints it over in white, one pixel wider than it was drawn, and so also a part of
-    // the other hand and the hub it crosses: both hands are drawn again after it. Drawing
-    // a hand draws the hub over it.
+    // brings back the face over all the hand covered, and so also over a part of the
+    // other hand and the hub it crosses: both hands are drawn again after it. Drawing a
+    // hand draws the hub over it.
     void minzeigerloeschen();
     void minzeigerzeichnen();
     void stdzeigerloeschen();
@@ -54,20 +54,21 @@ public:
     // The face drawn last on this clock; all 0 before the first.
     const Uhrgeometrie &geometrie() const { return g; }
 
-    // Line widths in pixels. Erasing paints over one pixel wider than the hand was drawn.
+    // Line widths in pixels.
     static constexpr int minzeigerbreite = 3;
     static constexpr int stdzeigerbreite = 4;
-    static constexpr int loeschzugabe = 1;
 
 private:
     // Two circles and the ring of dots, on white.
     void zifferblatt();
     // A hand drawn, with the hub over it.
     void zeiger(int winkel, float laenge, int breite, int farbe);
-    // A hand drawn so painted over in white.
+    // The face brought back over all a hand drawn so covered.
     void wegnehmen(int winkel, float laenge, int breite);
 
     DrawingSurface &bild1;
     Zeigerstand m_stand = startstand;
     Uhrgeometrie g;
+    // The face this clock drew is kept on the picture.
+    bool m_zifferblattBehalten = false;
 };
