@@ -77,7 +77,7 @@ struct GrosseUhr {
 // One plus-minute step against a whole face, interleaved, each with its repaint. The
 // face is drawn anew, as at a clock's first visit and as a step would cost if it redrew
 // the picture, and brought back from the picture, as at every later visit.
-template <typename Schritt>
+template<typename Schritt>
 void zeichnen(benchmark::State &state, PictureArea &bild, const Uhr &uhr, Schritt schritt)
 {
     Uhr wieder(bild);

@@ -13,7 +13,8 @@ QPushButton *Zeigerknoepfe::zeigerknopf(ScreenWindow &fenster, const char *text,
     return fenster.addButton(text, left, top, 615, 255, msSansSerif(8.25, false), name);
 }
 
-void Zeigerknoepfe::zeigerknoepfeVerbinden(QWidget &fenster, const std::function<void(Zeigerschritt)> &schritt)
+void Zeigerknoepfe::zeigerknoepfeVerbinden(QWidget &fenster,
+                                           const std::function<void(Zeigerschritt)> &schritt)
 {
     const auto verbinden = [&](QPushButton *knopf, Zeigerschritt s) {
         QObject::connect(knopf, &QPushButton::clicked, &fenster, [schritt, s] { schritt(s); });

@@ -42,10 +42,14 @@ enum class Zeigerschritt { StundePlus, StundeMinus, MinutePlus, MinuteMinus };
 constexpr Zeigerstand zeigerschritt(Zeigerstand z, Zeigerschritt schritt)
 {
     switch (schritt) {
-    case Zeigerschritt::StundePlus: return stundekorrigieren({z.stunde - 1, z.minute});
-    case Zeigerschritt::StundeMinus: return stundekorrigieren({z.stunde + 1, z.minute});
-    case Zeigerschritt::MinutePlus: return minutekorrigieren({z.stunde, z.minute - 1});
-    case Zeigerschritt::MinuteMinus: return minutekorrigieren({z.stunde, z.minute + 1});
+    case Zeigerschritt::StundePlus:
+        return stundekorrigieren({z.stunde - 1, z.minute});
+    case Zeigerschritt::StundeMinus:
+        return stundekorrigieren({z.stunde + 1, z.minute});
+    case Zeigerschritt::MinutePlus:
+        return minutekorrigieren({z.stunde, z.minute - 1});
+    case Zeigerschritt::MinuteMinus:
+        return minutekorrigieren({z.stunde, z.minute + 1});
     }
     return z;
 }

@@ -167,7 +167,7 @@ void PictureArea::keepBackground()
 bool PictureArea::backgroundKept() const
 {
     return !m_kept.isNull() && m_kept.size() == m_image.size()
-           && m_kept.devicePixelRatio() == m_image.devicePixelRatio();
+        && m_kept.devicePixelRatio() == m_image.devicePixelRatio();
 }
 
 void PictureArea::restoreBackground()
@@ -189,8 +189,8 @@ void PictureArea::restoreUnderLine(double x1, double y1, double x2, double y2)
 void PictureArea::copyKept(const QRectF &rect)
 {
     const qreal ratio = m_image.devicePixelRatio();
-    const QRect device = QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect()
-                             .intersected(m_image.rect());
+    const QRect device =
+        QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect().intersected(m_image.rect());
     if (device.isEmpty())
         return;
     // Without a background that fits, the background colour is what lay beneath.
@@ -199,7 +199,8 @@ void PictureArea::copyKept(const QRectF &rect)
     for (int y = device.top(); y <= device.bottom(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y)) + device.left();
         if (kept)
-            std::copy_n(reinterpret_cast<const QRgb *>(m_kept.constScanLine(y)) + device.left(), device.width(), row);
+            std::copy_n(reinterpret_cast<const QRgb *>(m_kept.constScanLine(y)) + device.left(),
+                        device.width(), row);
         else
             std::fill_n(row, device.width(), colour);
     }

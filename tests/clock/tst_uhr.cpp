@@ -63,17 +63,23 @@ public:
         return gefunden;
     }
 
-    void setBackground(std::uint32_t) override {}
+    void setBackground(std::uint32_t) override { }
     double innerWidth() const override { return 5985; }
     double innerHeight() const override { return 5985; }
     void setLineWidth(int pixels) override { m_breite = pixels; }
-    void circle(double, double, double, std::uint32_t) override { schritte.push_back({Art::Kreis, {}, m_breite}); }
+    void circle(double, double, double, std::uint32_t) override
+    {
+        schritte.push_back({Art::Kreis, {}, m_breite});
+    }
     void point(double, double, std::uint32_t) override { schritte.push_back({Art::Punkt, {}, m_breite}); }
     void line(double x1, double y1, double x2, double y2, std::uint32_t farbe) override
     {
         schritte.push_back({Art::Linie, QLineF(x1, y1, x2, y2), m_breite, farbe});
     }
-    void filledBox(double, double, double, double) override { schritte.push_back({Art::Kasten, {}, m_breite}); }
+    void filledBox(double, double, double, double) override
+    {
+        schritte.push_back({Art::Kasten, {}, m_breite});
+    }
     void keepBackground() override
     {
         schritte.push_back({Art::Behalten, {}});
@@ -101,11 +107,13 @@ struct Uebermalt {
     {
         const double b = std::numbers::pi / 180;
         bild.setLineWidth(breite);
-        bild.line(g.cx, g.cy, g.cx + laenge * std::sin(winkel * b), g.cy + laenge * std::cos(winkel * b), farbe);
+        bild.line(g.cx, g.cy, g.cx + laenge * std::sin(winkel * b), g.cy + laenge * std::cos(winkel * b),
+                  farbe);
     }
     void minute(Zeigerstand z, bool weg)
     {
-        zeiger(minutenwinkel(z.minute), g.minzeiger, weg ? 4 : 3, paletteColour(weg ? paletteWhite : paletteDarkBlue));
+        zeiger(minutenwinkel(z.minute), g.minzeiger, weg ? 4 : 3,
+               paletteColour(weg ? paletteWhite : paletteDarkBlue));
         if (!weg)
             nabe();
     }
@@ -335,16 +343,17 @@ void TestUhr::zeigenNimmtDieAltenZeigerZuerstWeg()
     QCOMPARE(alt.size(), 2u);
     bild.schritte.clear();
 
-    const Ablesung a = uhr.zeigen({15, 20}, minuteZuerst ? Zeigerfolge::MinuteZuerst : Zeigerfolge::StundeZuerst);
+    const Ablesung a =
+        uhr.zeigen({15, 20}, minuteZuerst ? Zeigerfolge::MinuteZuerst : Zeigerfolge::StundeZuerst);
     QCOMPARE(a, (Ablesung{4, 10}));
     QCOMPARE(uhr.stand(), (Zeigerstand{15, 20}));
     const Aufzeichnung::Schritt wegMinute{Art::ZurueckUnterLinie, alt[0].linie, 3};
     const Aufzeichnung::Schritt wegStunde{Art::ZurueckUnterLinie, alt[1].linie, 4};
     const Aufzeichnung::Schritt nabe3{Art::Kasten, {}, 3};
     const Aufzeichnung::Schritt nabe4{Art::Kasten, {}, 4};
-    const std::vector<Aufzeichnung::Schritt> erwartet = minuteZuerst
-        ? std::vector{wegMinute, wegStunde, neu[0], nabe3, neu[1], nabe4}
-        : std::vector{wegStunde, wegMinute, neu[1], nabe4, neu[0], nabe3};
+    const std::vector<Aufzeichnung::Schritt> erwartet =
+        minuteZuerst ? std::vector{wegMinute, wegStunde, neu[0], nabe3, neu[1], nabe4}
+                     : std::vector{wegStunde, wegMinute, neu[1], nabe4, neu[0], nabe3};
     QVERIFY(bild.schritte == erwartet);
     QCOMPARE(neu[0].farbe, paletteColour(paletteDarkBlue));
     QCOMPARE(neu[1].farbe, paletteColour(paletteBlack));
