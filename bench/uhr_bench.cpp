@@ -64,67 +64,80 @@ struct Programm {
 struct GrosseUhr {
     GrosseUhr()
         : bild(new PictureArea(&fenster, 240, 480, 6015, 6015))
-        , uhr(m, *bild)
+        , uhr(*bild)
     {
         fenster.setFixedSize(px(6510), px(8295));
         fenster.show();
     }
-    Modul1 m;
     QWidget fenster;
     PictureArea *bild;
     Uhr uhr;
 };
 
-// One plus-minute step against a whole face, interleaved, each with its repaint.
-void zeichnen(benchmark::State &state, Uhr &uhr)
+// One plus-minute step against a whole face, interleaved, each with its repaint. The
+// face is drawn anew, as at a clock's first visit and as a step would cost if it redrew
+// the picture, and brought back from the picture, as at every later visit.
+template<typename Schritt>
+void zeichnen(benchmark::State &state, PictureArea &bild, const Uhr &uhr, Schritt schritt)
 {
-    uhr.zifferblattzeichnen();
+    Uhr wieder(bild);
+    wieder.zifferblattzeichnen(uhr.stand());
     QCoreApplication::sendPostedEvents();
     double schritte = 0;
     double gesichter = 0;
+    double behaltene = 0;
     long n = 0;
     long k = 0;
     for (auto _ : state) {
         const auto a = Uhrzeit::now();
-        zeigerschritt(uhr, Zeigerschritt::MinutePlus);
+        schritt();
         QCoreApplication::sendPostedEvents();
         schritte += sekunden(Uhrzeit::now() - a);
         ++n;
         if (n % 10 == 0) {
             const auto b = Uhrzeit::now();
-            uhr.zifferblattzeichnen();
+            Uhr(bild).zifferblattzeichnen(uhr.stand());
             QCoreApplication::sendPostedEvents();
             gesichter += sekunden(Uhrzeit::now() - b);
+            const auto c = Uhrzeit::now();
+            wieder.zifferblattzeichnen(uhr.stand());
+            QCoreApplication::sendPostedEvents();
+            behaltene += sekunden(Uhrzeit::now() - c);
             ++k;
         }
     }
-    const double schritt = schritte / static_cast<double>(std::max(n, 1L));
+    const double einSchritt = schritte / static_cast<double>(std::max(n, 1L));
     const double gesicht = gesichter / static_cast<double>(std::max(k, 1L));
-    state.counters["zeigerschritt_us"] = schritt * 1e6;
+    const double behalten = behaltene / static_cast<double>(std::max(k, 1L));
+    state.counters["zeigerschritt_us"] = einSchritt * 1e6;
     state.counters["zifferblatt_us"] = gesicht * 1e6;
-    state.counters["schritt_je_zifferblatt"] = gesicht > 0 ? schritt / gesicht : 0;
+    state.counters["schritt_je_zifferblatt"] = gesicht > 0 ? einSchritt / gesicht : 0;
+    state.counters["behaltenes_zifferblatt_us"] = behalten * 1e6;
 }
 
 void BM_ZeigerschrittHauptuhr(benchmark::State &state)
 {
     Programm p;
-    p.app.form1().show();
+    Form1 &f = p.app.form1();
+    f.show();
     QCoreApplication::sendPostedEvents();
-    // The main window's step also fills its read-out.
-    zeichnen(state, p.app.form1().uhr());
+    // The main window's step, as a click gives it, also fills its read-out.
+    zeichnen(state, *f.Bild1, f.uhr(), [&f] { f.Befehl5->click(); });
 }
 BENCHMARK(BM_ZeigerschrittHauptuhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_ZeigerschrittGrosseUhr(benchmark::State &state)
 {
     GrosseUhr g;
-    zeichnen(state, g.uhr);
+    g.uhr.zifferblattzeichnen(startstand);
+    zeichnen(state, *g.bild, g.uhr,
+             [&g] { g.uhr.zeigen(zeigerschritt(g.uhr.stand(), Zeigerschritt::MinutePlus)); });
 }
 BENCHMARK(BM_ZeigerschrittGrosseUhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // What the main clock's words cost a step of the hands: the sentence of the time read and
-// the picture's tooltip and description, twice, as a step reads the hands twice. The share
-// of a core is that of the auto-run's ten steps a second.
+// the picture's tooltip and description. The share of a core is that of the auto-run's ten
+// steps a second.
 void BM_Uhrsatz(benchmark::State &state)
 {
     QWidget fenster;
@@ -137,8 +150,7 @@ void BM_Uhrsatz(benchmark::State &state)
     for (auto _ : state) {
         minute = (minute + 1) % 60;
         const auto a = Uhrzeit::now();
-        for (int ablesen = 0; ablesen < 2; ++ablesen)
-            beschreibungSetzen(*bild, uhrsatz(7, minute));
+        beschreibungSetzen(*bild, uhrsatz(7, minute));
         zeit += sekunden(Uhrzeit::now() - a);
         ++n;
     }

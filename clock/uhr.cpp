@@ -3,7 +3,6 @@
 #include "clock/uhr.h"
 
 #include "clock/zeiger.h"
-#include "core/modul1.h"
 #include "ui/colours.h"
 #include "ui/drawing_surface.h"
 
@@ -20,6 +19,16 @@ constexpr float nabe = 30;
 // The ring of dots begins at 1 degree, one degree counter-clockwise of where a hand
 // points at the matching whole minute or hour.
 constexpr int ersterPunkt = 1;
+
+struct Punkt {
+    double x, y;
+};
+
+// The point at angle `winkel` and distance `abstand` from the centre.
+Punkt beiWinkel(const Uhrgeometrie &g, int winkel, float abstand)
+{
+    return {g.cx + abstand * std::sin(winkel * bogen), g.cy + abstand * std::cos(winkel * bogen)};
+}
 }  // namespace
 
 Uhrgeometrie uhrgeometrie(double innenbreite, double innenhoehe)
@@ -34,18 +43,32 @@ Uhrgeometrie uhrgeometrie(double innenbreite, double innenhoehe)
     return g;
 }
 
-Uhr::Uhr(Modul1 &m, DrawingSurface &bild1, std::function<void()> nachAblesen)
-    : m(m)
-    , bild1(bild1)
-    , nachAblesen(std::move(nachAblesen))
+Uhr::Uhr(DrawingSurface &bild1)
+    : bild1(bild1)
 {
 }
 
-void Uhr::zifferblattzeichnen()
+Ablesung Uhr::zifferblattzeichnen(Zeigerstand stand)
+{
+    m_stand = stand;
+    g = uhrgeometrie(bild1.innerWidth(), bild1.innerHeight());
+    // The face is the same at every visit: drawn once, then brought back.
+    if (m_zifferblattBehalten && bild1.backgroundKept()) {
+        bild1.restoreBackground();
+    } else {
+        zifferblatt();
+        bild1.keepBackground();
+        m_zifferblattBehalten = true;
+    }
+    minzeigerzeichnen();
+    stdzeigerzeichnen();
+    mittelpunktzeichnen();
+    return zeigerablesen();
+}
+
+void Uhr::zifferblatt()
 {
     bild1.setBackground(paletteColour(paletteWhite));
-    g = uhrgeometrie(bild1.innerWidth(), bild1.innerHeight());
-
     bild1.setLineWidth(1);
     bild1.circle(g.cx, g.cy, g.radius, paletteColour(paletteBlack));
     bild1.setLineWidth(1);
@@ -53,9 +76,8 @@ void Uhr::zifferblattzeichnen()
 
     const auto punktring = [this](int schritt) {
         for (int winkel = ersterPunkt; winkel <= 360; winkel += schritt) {
-            bild1.point(g.cx + g.randradius * std::sin(winkel * bogen),
-                        g.cy + g.randradius * std::cos(winkel * bogen),
-                        paletteColour(paletteDarkBlue));
+            const Punkt p = beiWinkel(g, winkel, g.randradius);
+            bild1.point(p.x, p.y, paletteColour(paletteDarkBlue));
         }
     };
     // A small dot every minute, a large one every hour over it.
@@ -63,58 +85,9 @@ void Uhr::zifferblattzeichnen()
     punktring(6);
     bild1.setLineWidth(5);
     punktring(30);
-
-    minzeigerzeichnen();
-    stdzeigerzeichnen();
-    mittelpunktzeichnen();
 }
 
-void Uhr::zeiger(int winkel, float laenge, int breite, int farbe)
-{
-    bild1.setLineWidth(breite);
-    bild1.line(g.cx, g.cy, g.cx + laenge * std::sin(winkel * bogen),
-               g.cy + laenge * std::cos(winkel * bogen), paletteColour(farbe));
-}
-
-void Uhr::minzeigerloeschen()
-{
-    zeiger(minutenwinkel(m.minute), g.minzeiger, minzeigerbreite + loeschzugabe, paletteWhite);
-}
-
-void Uhr::minzeigerzeichnen()
-{
-    zeiger(minutenwinkel(m.minute), g.minzeiger, minzeigerbreite, paletteDarkBlue);
-    mittelpunktzeichnen();
-    zeigerablesen();
-}
-
-void Uhr::stdzeigerloeschen()
-{
-    zeiger(stundenwinkel(m.stunde, m.minute), g.stdzeiger, stdzeigerbreite + loeschzugabe, paletteWhite);
-}
-
-void Uhr::stdzeigerzeichnen()
-{
-    zeiger(stundenwinkel(m.stunde, m.minute), g.stdzeiger, stdzeigerbreite, paletteBlack);
-    mittelpunktzeichnen();
-    zeigerablesen();
-}
-
-void Uhr::mittelpunktzeichnen()
-{
-    bild1.filledBox(g.cx - nabe, g.cy - nabe, g.cx + nabe, g.cy + nabe);
-}
-
-void Uhr::zeigerablesen()
-{
-    const Ablesung a = ablesen(m.stunde, m.minute);
-    m.zeigerstd = a.zeigerstd;
-    m.zeigermin = a.zeigermin;
-    if (nachAblesen)
-        nachAblesen();
-}
-
-void Uhr::zeigerBewegen(const std::function<void(Modul1 &)> &aendern, Zeigerfolge folge)
+Ablesung Uhr::zeigen(Zeigerstand neu, Zeigerfolge folge)
 {
     const bool minuteZuerst = folge == Zeigerfolge::MinuteZuerst;
     const auto beide = [this, minuteZuerst](void (Uhr::*minute)(), void (Uhr::*stunde)()) {
@@ -122,6 +95,49 @@ void Uhr::zeigerBewegen(const std::function<void(Modul1 &)> &aendern, Zeigerfolg
         (this->*(minuteZuerst ? stunde : minute))();
     };
     beide(&Uhr::minzeigerloeschen, &Uhr::stdzeigerloeschen);
-    aendern(m);
+    m_stand = neu;
     beide(&Uhr::minzeigerzeichnen, &Uhr::stdzeigerzeichnen);
+    return zeigerablesen();
+}
+
+void Uhr::zeiger(int winkel, float laenge, int breite, int farbe)
+{
+    const Punkt spitze = beiWinkel(g, winkel, laenge);
+    bild1.setLineWidth(breite);
+    bild1.line(g.cx, g.cy, spitze.x, spitze.y, paletteColour(farbe));
+    mittelpunktzeichnen();
+}
+
+void Uhr::wegnehmen(int winkel, float laenge, int breite)
+{
+    const Punkt spitze = beiWinkel(g, winkel, laenge);
+    bild1.setLineWidth(breite);
+    bild1.restoreUnderLine(g.cx, g.cy, spitze.x, spitze.y);
+}
+
+void Uhr::minzeigerloeschen()
+{
+    wegnehmen(minutenwinkel(m_stand.minute), g.minzeiger, minzeigerbreite);
+}
+
+void Uhr::minzeigerzeichnen()
+{
+    zeiger(minutenwinkel(m_stand.minute), g.minzeiger, minzeigerbreite, paletteDarkBlue);
+}
+
+void Uhr::stdzeigerloeschen()
+{
+    wegnehmen(stundenwinkel(m_stand.stunde, m_stand.minute), g.stdzeiger, stdzeigerbreite);
+}
+
+void Uhr::stdzeigerzeichnen()
+{
+    zeiger(stundenwinkel(m_stand.stunde, m_stand.minute), g.stdzeiger, stdzeigerbreite, paletteBlack);
+}
+
+void Uhr::mittelpunktzeichnen()
+{
+    // With the line width of the hand drawn just before: 3 after the minute hand, 4 after
+    // the hour hand.
+    bild1.filledBox(g.cx - nabe, g.cy - nabe, g.cx + nabe, g.cy + nabe);
 }

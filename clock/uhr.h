@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include <functional>
+#include "clock/zeiger.h"
 
-struct Modul1;
 class DrawingSurface;
 
 // The measures of a face in twips, all from the inner size of its picture area, so the
@@ -24,41 +23,52 @@ Uhrgeometrie uhrgeometrie(double innenbreite, double innenhoehe);
 // the minute hand first, the random clock of "Uhr ablesen" the hour hand.
 enum class Zeigerfolge { MinuteZuerst, StundeZuerst };
 
-// The clock routines, working on one screen's picture area and the shared stunde/minute.
+// A clock on one screen's picture area: it holds where its hands stand and paints them
+// over its face, which it draws once per size and scale and keeps on the picture.
 // Every clock screen has one Uhr over its own Bild1, with the measures of that face.
 class Uhr {
 public:
-    // `nachAblesen` runs at the end of every zeigerablesen (the main window fills its
-    // read-out labels there).
-    Uhr(Modul1 &m, DrawingSurface &bild1, std::function<void()> nachAblesen = {});
+    explicit Uhr(DrawingSurface &bild1);
 
-    void zifferblattzeichnen();
+    // The face anew with the hands at `stand`; what they show.
+    Ablesung zifferblattzeichnen(Zeigerstand stand);
+    // The hands moved to `neu`: both taken away where they stood, both drawn where they
+    // stand now, each pair in `folge`; what they show.
+    Ablesung zeigen(Zeigerstand neu, Zeigerfolge folge = Zeigerfolge::MinuteZuerst);
+
+    // Where the hands stand, startstand before the first face.
+    Zeigerstand stand() const { return m_stand; }
+    // The time the hands show.
+    Ablesung zeigerablesen() const { return ablesen(m_stand); }
+
+    // The steps of the two calls above, on the hands as they stand. Taking a hand away
+    // brings back the face over all the hand covered, and so also over a part of the
+    // other hand and the hub it crosses: both hands are drawn again after it. Drawing a
+    // hand draws the hub over it.
     void minzeigerloeschen();
     void minzeigerzeichnen();
     void stdzeigerloeschen();
     void stdzeigerzeichnen();
     void mittelpunktzeichnen();
-    void zeigerablesen();
-
-    // Moves the hands: both erased, `aendern` changes stunde and minute (and wraps them),
-    // both drawn again, each pair in `folge`. Erasing comes first because it recomputes
-    // the old angles from stunde and minute.
-    void zeigerBewegen(const std::function<void(Modul1 &)> &aendern,
-                       Zeigerfolge folge = Zeigerfolge::MinuteZuerst);
 
     // The face drawn last on this clock; all 0 before the first.
     const Uhrgeometrie &geometrie() const { return g; }
 
-    // Line widths in pixels. Erasing paints over one pixel wider than the hand was drawn.
+    // Line widths in pixels.
     static constexpr int minzeigerbreite = 3;
     static constexpr int stdzeigerbreite = 4;
-    static constexpr int loeschzugabe = 1;
 
 private:
+    // Two circles and the ring of dots, on white.
+    void zifferblatt();
+    // A hand drawn, with the hub over it.
     void zeiger(int winkel, float laenge, int breite, int farbe);
+    // The face brought back over all a hand drawn so covered.
+    void wegnehmen(int winkel, float laenge, int breite);
 
-    Modul1 &m;
     DrawingSurface &bild1;
-    std::function<void()> nachAblesen;
+    Zeigerstand m_stand = startstand;
     Uhrgeometrie g;
+    // The face this clock drew is kept on the picture.
+    bool m_zifferblattBehalten = false;
 };

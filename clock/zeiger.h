@@ -10,6 +10,7 @@
 struct Zeigerstand {
     int stunde;
     int minute;
+    bool operator==(const Zeigerstand &) const = default;
 };
 
 // Every run starts with stunde and minute at 0: half past seven.
@@ -60,5 +61,10 @@ constexpr Ablesung ablesen(int stunde, int minute)
     return {std, min};
 }
 
-static_assert(ablesen(startstand.stunde, startstand.minute) == Ablesung{7, 30});
-static_assert(ablesen(siebenUhr.stunde, siebenUhr.minute) == Ablesung{7, 0});
+constexpr Ablesung ablesen(Zeigerstand z)
+{
+    return ablesen(z.stunde, z.minute);
+}
+
+static_assert(ablesen(startstand) == Ablesung{7, 30});
+static_assert(ablesen(siebenUhr) == Ablesung{7, 0});

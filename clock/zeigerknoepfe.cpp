@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "clock/zeigerknoepfe.h"
 
-#include "clock/zeigerschritt.h"
 #include "ui/fonts.h"
 #include "ui/screen_window.h"
 
@@ -14,10 +13,11 @@ QPushButton *Zeigerknoepfe::zeigerknopf(ScreenWindow &fenster, const char *text,
     return fenster.addButton(text, left, top, 615, 255, msSansSerif(8.25, false), name);
 }
 
-void Zeigerknoepfe::zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr)
+void Zeigerknoepfe::zeigerknoepfeVerbinden(QWidget &fenster,
+                                           const std::function<void(Zeigerschritt)> &schritt)
 {
     const auto verbinden = [&](QPushButton *knopf, Zeigerschritt s) {
-        QObject::connect(knopf, &QPushButton::clicked, &fenster, [&uhr, s] { zeigerschritt(uhr, s); });
+        QObject::connect(knopf, &QPushButton::clicked, &fenster, [schritt, s] { schritt(s); });
     };
     verbinden(Befehl3, Zeigerschritt::StundePlus);
     verbinden(Befehl2, Zeigerschritt::StundeMinus);

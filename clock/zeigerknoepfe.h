@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "clock/zeigerschritt.h"
+
+#include <functional>
+
 class QPushButton;
 class QWidget;
 class ScreenWindow;
-class Uhr;
 
 // The "plus"/"minus" buttons under "Stunden" and "Minuten" of a clock screen: the same
 // names, size and font on the main window and on "Uhr stellen", one click one step.
@@ -19,6 +22,6 @@ protected:
     // One of them, "plus" or "minus", at left, top in twips, with its name.
     static QPushButton *zeigerknopf(ScreenWindow &fenster, const char *text, int left, int top,
                                     const char *name);
-    // Once all four exist: each click one step of `uhr` (zeigerschritt).
-    void zeigerknoepfeVerbinden(QWidget &fenster, Uhr &uhr);
+    // Once all four exist: each click hands its step to `schritt`.
+    void zeigerknoepfeVerbinden(QWidget &fenster, const std::function<void(Zeigerschritt)> &schritt);
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/form1.h"
 
+#include "clock/zeigermitteilung.h"
 #include "clock/zeigerschritt.h"
 #include "clock/zeitworte.h"
 #include "core/fensterplatz.h"
@@ -28,7 +29,7 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     , Bild1(new PictureArea(this, 240, 240, 4455, 4455, "Bild1"))
     , m_k(k)
     , m_menue(menue)
-    , m_uhr(k.m, *Bild1, [this] { ausleseAnzeigen(); })
+    , m_uhr(*Bild1)
 {
     // The window manager answers while the window is being built.
     rahmenErfragen(*this);
@@ -81,7 +82,7 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     Zeit1.setInterval(100);
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
-    zeigerknoepfeVerbinden(*this, m_uhr);
+    zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) { zeigen(zeigerschritt(m_uhr.stand(), s)); });
     connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'h'; autolauf(true); });
     connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'm'; autolauf(true); });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
@@ -110,7 +111,9 @@ void Form1::activated()
     } else {
         imBildschirmHalten(*this);
     }
-    m_uhr.zifferblattzeichnen();
+    // The hands where the screen shown last left them.
+    const Zeigerstand stand{m_k.m.stunde, m_k.m.minute};
+    anzeigen(stand, m_uhr.zifferblattzeichnen(stand));
 }
 
 bool Form1::event(QEvent *event)
@@ -130,13 +133,19 @@ bool Form1::event(QEvent *event)
     return erledigt;
 }
 
-void Form1::ausleseAnzeigen()
+void Form1::zeigen(Zeigerstand neu)
 {
-    Bezeichnung1->setText(zweistellig(m_k.m.zeigerstd));
-    Bezeichnung2->setText(zweistellig(m_k.m.zeigermin));
-    Bezeichnung3->setText(zahltext(m_k.m.zeigerstd + 12));
-    Bezeichnung4->setText(zweistellig(m_k.m.zeigermin));
-    m_satz = uhrsatz(m_k.m.zeigerstd, m_k.m.zeigermin);
+    anzeigen(neu, m_uhr.zeigen(neu));
+}
+
+void Form1::anzeigen(Zeigerstand stand, Ablesung a)
+{
+    zeigerMitteilen(m_k.m, stand, a);
+    Bezeichnung1->setText(zweistellig(a.zeigerstd));
+    Bezeichnung2->setText(zweistellig(a.zeigermin));
+    Bezeichnung3->setText(zahltext(a.zeigerstd + 12));
+    Bezeichnung4->setText(zweistellig(a.zeigermin));
+    m_satz = uhrsatz(a.zeigerstd, a.zeigermin);
     beschreibungSetzen(*Bild1, m_satz);
 }
 
@@ -169,7 +178,7 @@ void Form1::Zeit1_Timer()
 {
     if (!m_autolauf || !isVisible() || m_frageOffen)
         return;
-    autolaufschritt(m_uhr);
+    zeigen(autolaufschritt(m_uhr.stand(), m_k.m.zeigerwahl));
 }
 
 void Form1::showEvent(QShowEvent *event)

@@ -48,7 +48,7 @@ public:
     QPushButton *Befehl9;  // "aus" under "Minuten"
     // Befehl5 "plus" and Befehl4 "minus" under "Minuten": Zeigerknoepfe
 
-    Uhr &uhr() { return m_uhr; }
+    const Uhr &uhr() const { return m_uhr; }
 
 protected:
     void activated() override;
@@ -62,7 +62,10 @@ private:
     void Bild1_Click();
     void autolauf(bool ein);
     void weiterlaufen();
-    void ausleseAnzeigen();
+    // The main clock at `neu`, then what it shows.
+    void zeigen(Zeigerstand neu);
+    // The clock's hands for the other screens, the read-outs and the clock's sentence.
+    void anzeigen(Zeigerstand stand, Ablesung a);
 
     Kontext m_k;
     Hauptmenue &m_menue;

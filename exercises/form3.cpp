@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/form3.h"
 
+#include "clock/zeigermitteilung.h"
 #include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
@@ -20,21 +21,10 @@
 
 using namespace farbe;
 
-void zufallszeiger(Uhr &uhr, RandomSource &zufall)
-{
-    uhr.zeigerBewegen(
-        [&zufall](Modul1 &m) {
-            const Zeit neu = zufallszeit(zufall);
-            m.stunde = neu.stunden;
-            m.minute = neu.minuten;
-        },
-        Zeigerfolge::StundeZuerst);
-}
-
 Form3::Form3(Kontext k)
     : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, hellcyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
-    , m_uhr(k.m, *Bild1)
+    , m_uhr(*Bild1)
 {
     const QFont schrift = msSansSerif(9.75);
     setFont(schrift);
@@ -91,13 +81,21 @@ void Form3::vomHauptfenster()
 
 void Form3::geoeffnet()
 {
-    m_uhr.zifferblattzeichnen();
+    zifferblatt();
     zufallsuhr();
+}
+
+void Form3::zifferblatt()
+{
+    const Zeigerstand stand{m_k.m.stunde, m_k.m.minute};
+    zeigerMitteilen(m_k.m, stand, m_uhr.zifferblattzeichnen(stand));
 }
 
 void Form3::zufallsuhr()
 {
-    zufallszeiger(m_uhr, m_k.zufall);
+    // The random clock's hour hand is taken away and drawn before its minute hand.
+    const Zeigerstand neu = zufallszeiger(m_k.zufall);
+    zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu, Zeigerfolge::StundeZuerst));
     HBildlauf1->setValue(0);
     HBildlauf2->setValue(0);
     // A slider already at 0 reports no change, yet the entry must read 0 h 0 min
@@ -135,6 +133,6 @@ void Form3::Befehl2_Click()
 
 void Form3::Befehl3_Click()
 {
-    m_uhr.zifferblattzeichnen();
+    zifferblatt();
     zufallsuhr();
 }

@@ -9,12 +9,6 @@ class HScrollBar;
 class Label;
 class PictureArea;
 class QPushButton;
-class RandomSource;
-
-// The hands of a new random clock: the old ones erased, stunde 0-23 (the afternoon hours
-// look like the morning ones) and then minute 0-59 drawn, the new ones drawn, the hour
-// hand first each time.
-void zufallszeiger(Uhr &uhr, RandomSource &zufall);
 
 // "Uhr ablesen": read a random clock.
 class Form3 : public Bildschirm {
@@ -51,6 +45,8 @@ private:
     void HBildlauf2_Change(int position);
     void Befehl2_Click();
     void Befehl3_Click();
+    // The face anew, with the hands where they stand.
+    void zifferblatt();
 
     Uhr m_uhr;
 };

@@ -3,6 +3,7 @@
 #include "exercises/form8.h"
 
 #include "clock/zeiger.h"
+#include "clock/zeigermitteilung.h"
 #include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
@@ -21,7 +22,7 @@ using namespace farbe;
 Form8::Form8(Kontext k)
     : Bildschirm(k, "Uhr stellen", 6510, 8295, hellcyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
-    , m_uhr(k.m, *Bild1)
+    , m_uhr(*Bild1)
 {
     // Only this screen and the main window set their size when they open.
     groesseBeimOeffnen();
@@ -52,7 +53,10 @@ Form8::Form8(Kontext k)
     Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift, "Command1");
     Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift, "Befehl20");
 
-    zeigerknoepfeVerbinden(*this, m_uhr);
+    zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) {
+        const Zeigerstand neu = zeigerschritt(m_uhr.stand(), s);
+        zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu));
+    });
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
     connect(Bezeichnung14, &Label::clicked, this, &Form8::Bezeichnung14_Click);
@@ -67,9 +71,7 @@ void Form8::vomHauptfenster()
 void Form8::geoeffnet()
 {
     // Every visit starts at seven o'clock.
-    m_k.m.stunde = siebenUhr.stunde;
-    m_k.m.minute = siebenUhr.minute;
-    m_uhr.zifferblattzeichnen();
+    zeigerMitteilen(m_k.m, siebenUhr, m_uhr.zifferblattzeichnen(siebenUhr));
     einstellen();
 }
 

@@ -3,6 +3,13 @@
 #include "exercises/uhrlesen.h"
 
 #include "core/zahltext.h"
+#include "exercises/zeit.h"
+
+Zeigerstand zufallszeiger(RandomSource &zufall)
+{
+    const Zeit neu = zufallszeit(zufall);
+    return {neu.stunden, neu.minuten};
+}
 
 Stundenzeile stundenzeile(int position)
 {

@@ -21,4 +21,16 @@ public:
     virtual void line(double x1, double y1, double x2, double y2, std::uint32_t colour) = 0;
     // A solid box in the foreground colour (the system's window text colour).
     virtual void filledBox(double x1, double y1, double x2, double y2) = 0;
+
+    // The still part of the picture, kept aside so that what moves over it is taken away
+    // by bringing back what lay beneath, to the device pixel.
+    // Keeps what is drawn now, with the background colour.
+    virtual void keepBackground() = 0;
+    // Whether a kept background fits the picture as it is now: its size and scale.
+    virtual bool backgroundKept() const = 0;
+    // The kept background again, over everything drawn.
+    virtual void restoreBackground() = 0;
+    // The kept background again where a line of the present width from (x1, y1) to
+    // (x2, y2) fell: over the rectangle that line touched.
+    virtual void restoreUnderLine(double x1, double y1, double x2, double y2) = 0;
 };

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int height, const char *name)
@@ -19,24 +20,31 @@ PictureArea::PictureArea(QWidget *parent, int left, int top, int width, int heig
     if (name)
         setObjectName(QLatin1String(name));
     setGeometry(twipRect(left, top, width, height));
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QSize inner = size() - QSize(2 * m_border, 2 * m_border);
-    m_image = QImage(inner * ratio, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(ratio);
-    m_image.fill(m_background);
+    newImage(size() - QSize(2 * m_border, 2 * m_border), qApp ? qApp->devicePixelRatio() : 1.0);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 PictureArea::~PictureArea() = default;
 
-void PictureArea::setBorderless()
+void PictureArea::newImage(const QSize &size, qreal ratio)
 {
-    m_border = 0;
-    const qreal ratio = m_image.devicePixelRatio();
-    QImage image(size() * ratio, QImage::Format_RGB32);
+    QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(m_background);
     m_image = image;
+    m_kept = QImage();
+}
+
+void PictureArea::setBorderless()
+{
+    m_border = 0;
+    newImage(size(), m_image.devicePixelRatio());
+    update();
+}
+
+void PictureArea::setDevicePixelRatio(qreal ratio)
+{
+    newImage(m_image.deviceIndependentSize().toSize(), ratio);
     update();
 }
 
@@ -129,8 +137,13 @@ void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t
     painter.setPen(Qt::NoPen);
     painter.setBrush(toQColor(colour));
     painter.drawPolygon(outline, 4);
+    touched(lineBounds(a, b));
+}
+
+QRectF PictureArea::lineBounds(const QPointF &a, const QPointF &b) const
+{
     const double reach = m_lineWidth + 1;
-    touched(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
+    return QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
 }
 
 void PictureArea::filledBox(double x1, double y1, double x2, double y2)
@@ -143,6 +156,54 @@ void PictureArea::filledBox(double x1, double y1, double x2, double y2)
     painter.drawRect(box);
     const double reach = m_lineWidth + 1;
     touched(box.adjusted(-reach, -reach, reach, reach));
+}
+
+void PictureArea::keepBackground()
+{
+    m_kept = m_image.copy();
+    m_keptBackground = m_background;
+}
+
+bool PictureArea::backgroundKept() const
+{
+    return !m_kept.isNull() && m_kept.size() == m_image.size()
+        && m_kept.devicePixelRatio() == m_image.devicePixelRatio();
+}
+
+void PictureArea::restoreBackground()
+{
+    const QRectF all(QPointF(0, 0), m_image.deviceIndependentSize());
+    if (backgroundKept())
+        m_background = m_keptBackground;
+    copyKept(all);
+    touched(all);
+}
+
+void PictureArea::restoreUnderLine(double x1, double y1, double x2, double y2)
+{
+    const QRectF bounds = lineBounds(toPixels(x1, y1), toPixels(x2, y2));
+    copyKept(bounds);
+    touched(bounds);
+}
+
+void PictureArea::copyKept(const QRectF &rect)
+{
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRect device =
+        QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect().intersected(m_image.rect());
+    if (device.isEmpty())
+        return;
+    // Without a background that fits, the background colour is what lay beneath.
+    const bool kept = backgroundKept();
+    const QRgb colour = m_background.rgb();
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y)) + device.left();
+        if (kept)
+            std::copy_n(reinterpret_cast<const QRgb *>(m_kept.constScanLine(y)) + device.left(),
+                        device.width(), row);
+        else
+            std::fill_n(row, device.width(), colour);
+    }
 }
 
 void PictureArea::setPicture(const QString &svgPath)

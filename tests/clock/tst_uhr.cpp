@@ -3,11 +3,15 @@
 #include "clock/uhr.h"
 #include "clock/zeiger.h"
 #include "clock/zeigerschritt.h"
-#include "core/modul1.h"
+#include "ui/colours.h"
+#include "ui/drawing_surface.h"
 #include "ui/picture_area.h"
 
 #include <QTest>
 #include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
 
 namespace {
 constexpr QRgb weiss = 0xFFFFFFFF;
@@ -16,9 +20,8 @@ constexpr QRgb dunkelblau = 0xFF000080;
 
 // A picture area of the main window's size and its clock.
 struct Hauptuhr {
-    Modul1 m;
     PictureArea bild{nullptr, 240, 240, 4455, 4455};
-    Uhr uhr{m, bild};
+    Uhr uhr{bild};
 
     // Pixel at angle w and distance r (twips) from the centre, as the clock places points.
     QRgb bei(double w, double r) const
@@ -35,6 +38,115 @@ struct Hauptuhr {
 bool blaeulich(QRgb p)
 {
     return qBlue(p) > qRed(p) + 40 && qBlue(p) > qGreen(p) + 40;
+}
+// What the clock asks of its picture, in order.
+class Aufzeichnung : public DrawingSurface {
+public:
+    enum class Art { Kreis, Punkt, Linie, Kasten, Behalten, AllesZurueck, ZurueckUnterLinie };
+    struct Schritt {
+        Art art;
+        QLineF linie;
+        int breite = 0;
+        std::uint32_t farbe = 0;
+        bool operator==(const Schritt &) const = default;
+    };
+    std::vector<Schritt> schritte;
+    // Whether what was kept still fits: false as after a change of size or scale.
+    bool passt = true;
+
+    std::vector<Schritt> nur(Art art) const
+    {
+        std::vector<Schritt> gefunden;
+        for (const Schritt &s : schritte)
+            if (s.art == art)
+                gefunden.push_back(s);
+        return gefunden;
+    }
+
+    void setBackground(std::uint32_t) override { }
+    double innerWidth() const override { return 5985; }
+    double innerHeight() const override { return 5985; }
+    void setLineWidth(int pixels) override { m_breite = pixels; }
+    void circle(double, double, double, std::uint32_t) override
+    {
+        schritte.push_back({Art::Kreis, {}, m_breite});
+    }
+    void point(double, double, std::uint32_t) override { schritte.push_back({Art::Punkt, {}, m_breite}); }
+    void line(double x1, double y1, double x2, double y2, std::uint32_t farbe) override
+    {
+        schritte.push_back({Art::Linie, QLineF(x1, y1, x2, y2), m_breite, farbe});
+    }
+    void filledBox(double, double, double, double) override
+    {
+        schritte.push_back({Art::Kasten, {}, m_breite});
+    }
+    void keepBackground() override
+    {
+        schritte.push_back({Art::Behalten, {}});
+        m_behalten = true;
+    }
+    bool backgroundKept() const override { return m_behalten && passt; }
+    void restoreBackground() override { schritte.push_back({Art::AllesZurueck, {}}); }
+    void restoreUnderLine(double x1, double y1, double x2, double y2) override
+    {
+        schritte.push_back({Art::ZurueckUnterLinie, QLineF(x1, y1, x2, y2), m_breite});
+    }
+
+private:
+    int m_breite = 1;
+    bool m_behalten = false;
+};
+
+// The hands drawn as the clock drew them before it kept its face: the old ones painted
+// over in white one pixel wider, then the new ones, each with the hub at its line width.
+struct Uebermalt {
+    PictureArea &bild;
+    Uhrgeometrie g = uhrgeometrie(bild.innerWidth(), bild.innerHeight());
+
+    void zeiger(int winkel, float laenge, int breite, std::uint32_t farbe)
+    {
+        const double b = std::numbers::pi / 180;
+        bild.setLineWidth(breite);
+        bild.line(g.cx, g.cy, g.cx + laenge * std::sin(winkel * b), g.cy + laenge * std::cos(winkel * b),
+                  farbe);
+    }
+    void minute(Zeigerstand z, bool weg)
+    {
+        zeiger(minutenwinkel(z.minute), g.minzeiger, weg ? 4 : 3,
+               paletteColour(weg ? paletteWhite : paletteDarkBlue));
+        if (!weg)
+            nabe();
+    }
+    void stunde(Zeigerstand z, bool weg)
+    {
+        zeiger(stundenwinkel(z.stunde, z.minute), g.stdzeiger, weg ? 5 : 4,
+               paletteColour(weg ? paletteWhite : paletteBlack));
+        if (!weg)
+            nabe();
+    }
+    void nabe() { bild.filledBox(g.cx - 30, g.cy - 30, g.cx + 30, g.cy + 30); }
+    void schritt(Zeigerstand alt, Zeigerstand neu, Zeigerfolge folge)
+    {
+        const bool minuteZuerst = folge == Zeigerfolge::MinuteZuerst;
+        for (const bool weg : {true, false}) {
+            if (minuteZuerst)
+                minute(weg ? alt : neu, weg);
+            stunde(weg ? alt : neu, weg);
+            if (!minuteZuerst)
+                minute(weg ? alt : neu, weg);
+        }
+    }
+};
+
+int verschiedenePixel(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int anzahl = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            anzahl += a.pixel(x, y) != b.pixel(x, y);
+    return anzahl;
 }
 }  // namespace
 
@@ -60,6 +172,22 @@ private slots:
 
     // Guards against a hand step that repaints the whole face ten times a second.
     void zeigerschrittZeichnetNurDenZeigerbereich();
+
+    // Guards against old hands left behind, taken away at the new place instead of the old
+    // one, or drawn in another order than the screen's: where the hands cross, the hand
+    // drawn last is on top.
+    void zeigenNimmtDieAltenZeigerZuerstWeg_data();
+    void zeigenNimmtDieAltenZeigerZuerstWeg();
+
+    // Guards against a face drawn anew at every visit, and against an old face brought back
+    // after the picture changed its size or scale.
+    void zifferblattEinmalJeGroesseUndSkala();
+
+    // Guards against traces of old hands, or hands brought back blended with their
+    // neighbours, at fractional scale factors: after every step of a long random run the
+    // picture is the one drawn by painting the old hands over in white.
+    void zeigerLassenBeiJederSkalaKeineSpur_data();
+    void zeigerLassenBeiJederSkalaKeineSpur();
 };
 
 void TestUhr::ablesenZeigtDieZeitDerZeiger_data()
@@ -96,7 +224,7 @@ void TestUhr::ablesenZeigtDieZeitDerZeiger()
 void TestUhr::zifferblattFolgtDerInnenflaeche()
 {
     Hauptuhr h;
-    h.uhr.zifferblattzeichnen();
+    h.uhr.zifferblattzeichnen(startstand);
     // 4455 twips less a one-pixel border on each side, halved: 2212.5.
     const Uhrgeometrie &g = h.uhr.geometrie();
     QCOMPARE(g.cx, 2212.5f);
@@ -107,10 +235,9 @@ void TestUhr::zifferblattFolgtDerInnenflaeche()
     QCOMPARE(g.stdzeiger, 1493.4375f); // 0.675 x 2212.5
 
     // The clock of "Uhr stellen" and "Uhr ablesen": 6015 less the border, halved.
-    Modul1 m;
     PictureArea gross(nullptr, 240, 480, 6015, 6015);
-    Uhr grosseUhr(m, gross);
-    grosseUhr.zifferblattzeichnen();
+    Uhr grosseUhr(gross);
+    grosseUhr.zifferblattzeichnen(startstand);
     QCOMPARE(grosseUhr.geometrie().cx, 2992.5f);
     QCOMPARE(grosseUhr.geometrie().radius, 2693.25f);  // 0.9 x 2992.5
     QCOMPARE(grosseUhr.geometrie().cx / g.cx, 5985.0f / 4425.0f);
@@ -119,9 +246,9 @@ void TestUhr::zifferblattFolgtDerInnenflaeche()
 void TestUhr::startuhrZeigtHalbAcht()
 {
     Hauptuhr h;
-    h.uhr.zifferblattzeichnen();
-    QCOMPARE(h.m.zeigerstd, 7);
-    QCOMPARE(h.m.zeigermin, 30);
+    const Ablesung a = h.uhr.zifferblattzeichnen(startstand);
+    QCOMPARE(a.zeigerstd, 7);
+    QCOMPARE(a.zeigermin, 30);
 
     // Minute hand straight down, dark blue.
     QCOMPARE(h.bei(0, h.uhr.geometrie().minzeiger * 0.6), dunkelblau);
@@ -147,15 +274,11 @@ void TestUhr::startuhrZeigtHalbAcht()
 void TestUhr::neuesZifferblattLaesstKeineAltenZeiger()
 {
     Hauptuhr alt;
-    alt.m.stunde = 3;
-    alt.m.minute = 17;
-    alt.uhr.zifferblattzeichnen();
-    alt.m.stunde = 0;
-    alt.m.minute = 0;
-    alt.uhr.zifferblattzeichnen();
+    alt.uhr.zifferblattzeichnen({3, 17});
+    alt.uhr.zifferblattzeichnen({0, 0});
 
     Hauptuhr neu;
-    neu.uhr.zifferblattzeichnen();
+    neu.uhr.zifferblattzeichnen(startstand);
     QCOMPARE(alt.bild.image(), neu.bild.image());
 }
 
@@ -175,9 +298,7 @@ void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()
     QFETCH(int, stunde);
     QFETCH(int, minute);
     Hauptuhr h;
-    h.m.stunde = stunde;
-    h.m.minute = minute;
-    h.uhr.zifferblattzeichnen();
+    h.uhr.zifferblattzeichnen({stunde, minute});
     const QImage vorher = h.bild.image();
     h.uhr.minzeigerloeschen();
     h.uhr.stdzeigerloeschen();
@@ -189,13 +310,153 @@ void TestUhr::loeschenUndZeichnenLaesstDasBildGleich()
 void TestUhr::zeigerschrittZeichnetNurDenZeigerbereich()
 {
     Hauptuhr h;
-    h.uhr.zifferblattzeichnen();
+    h.uhr.zifferblattzeichnen(startstand);
     h.bild.takeDirtyRect();
-    zeigerschritt(h.uhr, Zeigerschritt::MinutePlus);
+    h.uhr.zeigen(zeigerschritt(h.uhr.stand(), Zeigerschritt::MinutePlus));
     const QRect r = h.bild.takeDirtyRect();
     QVERIFY(!r.isEmpty());
     const double anteil = double(r.width()) * r.height() / (double(h.bild.width()) * h.bild.height());
     QVERIFY2(anteil < 0.25, qPrintable(QStringLiteral("step repainted %1 of the face").arg(anteil)));
+}
+
+void TestUhr::zeigenNimmtDieAltenZeigerZuerstWeg_data()
+{
+    QTest::addColumn<bool>("minuteZuerst");
+    QTest::newRow("Hauptfenster und Uhr stellen: Minute zuerst") << true;
+    QTest::newRow("Uhr ablesen: Stunde zuerst") << false;
+}
+
+void TestUhr::zeigenNimmtDieAltenZeigerZuerstWeg()
+{
+    using Art = Aufzeichnung::Art;
+    QFETCH(bool, minuteZuerst);
+    // The lines of the hands at 15:20, as a face draws them: minute hand, then hour hand.
+    Aufzeichnung neuesBild;
+    Uhr(neuesBild).zifferblattzeichnen({15, 20});
+    const std::vector<Aufzeichnung::Schritt> neu = neuesBild.nur(Art::Linie);
+    QCOMPARE(neu.size(), 2u);
+
+    Aufzeichnung bild;
+    Uhr uhr(bild);
+    uhr.zifferblattzeichnen({4, 50});
+    const std::vector<Aufzeichnung::Schritt> alt = bild.nur(Art::Linie);
+    QCOMPARE(alt.size(), 2u);
+    bild.schritte.clear();
+
+    const Ablesung a =
+        uhr.zeigen({15, 20}, minuteZuerst ? Zeigerfolge::MinuteZuerst : Zeigerfolge::StundeZuerst);
+    QCOMPARE(a, (Ablesung{4, 10}));
+    QCOMPARE(uhr.stand(), (Zeigerstand{15, 20}));
+    const Aufzeichnung::Schritt wegMinute{Art::ZurueckUnterLinie, alt[0].linie, 3};
+    const Aufzeichnung::Schritt wegStunde{Art::ZurueckUnterLinie, alt[1].linie, 4};
+    const Aufzeichnung::Schritt nabe3{Art::Kasten, {}, 3};
+    const Aufzeichnung::Schritt nabe4{Art::Kasten, {}, 4};
+    const std::vector<Aufzeichnung::Schritt> erwartet =
+        minuteZuerst ? std::vector{wegMinute, wegStunde, neu[0], nabe3, neu[1], nabe4}
+                     : std::vector{wegStunde, wegMinute, neu[1], nabe4, neu[0], nabe3};
+    QVERIFY(bild.schritte == erwartet);
+    QCOMPARE(neu[0].farbe, paletteColour(paletteDarkBlue));
+    QCOMPARE(neu[1].farbe, paletteColour(paletteBlack));
+}
+
+void TestUhr::zifferblattEinmalJeGroesseUndSkala()
+{
+    using Art = Aufzeichnung::Art;
+    Aufzeichnung bild;
+    Uhr uhr(bild);
+    uhr.zifferblattzeichnen({3, 17});
+    QCOMPARE(bild.nur(Art::Kreis).size(), 2u);
+    QCOMPARE(bild.nur(Art::Punkt).size(), 72u);
+    QCOMPARE(bild.nur(Art::Behalten).size(), 1u);
+    bild.schritte.clear();
+    // The next visit brings the face back and draws the hands over it.
+    QCOMPARE(uhr.zifferblattzeichnen({0, 0}), (Ablesung{7, 30}));
+    QCOMPARE(bild.schritte.front().art, Art::AllesZurueck);
+    QCOMPARE(bild.nur(Art::Kreis).size(), 0u);
+    QCOMPARE(bild.nur(Art::Linie).size(), 2u);
+    bild.schritte.clear();
+    bild.passt = false;
+    uhr.zifferblattzeichnen({0, 0});
+    QCOMPARE(bild.nur(Art::Kreis).size(), 2u);
+    QCOMPARE(bild.nur(Art::AllesZurueck).size(), 0u);
+
+    // The picture drawn at another scale: the face comes out as on a clock new there.
+    for (const qreal faktor : {2.0, 1.25}) {
+        Hauptuhr h;
+        h.uhr.zifferblattzeichnen({3, 17});
+        h.bild.setDevicePixelRatio(faktor);
+        h.uhr.zifferblattzeichnen({0, 0});
+        Hauptuhr neu;
+        neu.bild.setDevicePixelRatio(faktor);
+        neu.uhr.zifferblattzeichnen({0, 0});
+        QCOMPARE(h.bild.image().devicePixelRatio(), faktor);
+        QCOMPARE(h.bild.image(), neu.bild.image());
+    }
+}
+
+void TestUhr::zeigerLassenBeiJederSkalaKeineSpur_data()
+{
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<double>("faktor");
+    for (const double faktor : {1.0, 1.25, 1.5, 2.0}) {
+        const QByteArray f = QByteArray::number(faktor);
+        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor;
+        QTest::newRow("große Uhr bei " + f) << 6015 << faktor;
+    }
+}
+
+void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
+{
+    QFETCH(int, groesse);
+    QFETCH(double, faktor);
+    PictureArea bild(nullptr, 240, 480, groesse, groesse);
+    PictureArea vorbild(nullptr, 240, 480, groesse, groesse);
+    bild.setDevicePixelRatio(faktor);
+    vorbild.setDevicePixelRatio(faktor);
+    Uhr uhr(bild);
+    uhr.zifferblattzeichnen(startstand);
+    Uhr(vorbild).zifferblattzeichnen(startstand);
+    Uebermalt heute{vorbild};
+    QCOMPARE(bild.image(), vorbild.image());
+
+    // The steps of all three clock screens, mixed, and now and then a new face.
+    std::mt19937 zufall(19);
+    const auto bis = [&zufall](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+    constexpr Zeigerschritt knoepfe[] = {Zeigerschritt::StundePlus, Zeigerschritt::StundeMinus,
+                                         Zeigerschritt::MinutePlus, Zeigerschritt::MinuteMinus};
+    for (int i = 0; i < 1600; ++i) {
+        const Zeigerstand alt = uhr.stand();
+        const int art = bis(20);
+        QByteArray was;
+        if (art == 0) {
+            was = "Zifferblatt";
+            uhr.zifferblattzeichnen(alt);
+            Uhr(vorbild).zifferblattzeichnen(alt);
+        } else if (art <= 3) {
+            was = "Zufallsuhr";
+            const Zeigerstand neu{bis(24), bis(60)};
+            uhr.zeigen(neu, Zeigerfolge::StundeZuerst);
+            heute.schritt(alt, neu, Zeigerfolge::StundeZuerst);
+        } else {
+            Zeigerstand neu = alt;
+            if (art <= 5) {
+                was = art == 4 ? "Autolauf h" : "Autolauf m";
+                neu = autolaufschritt(alt, art == 4 ? "h" : "m");
+            } else {
+                was = "Knopf " + QByteArray::number(art % 4);
+                neu = zeigerschritt(alt, knoepfe[art % 4]);
+            }
+            uhr.zeigen(neu);
+            heute.schritt(alt, neu, Zeigerfolge::MinuteZuerst);
+        }
+        if (bild.image() != vorbild.image())
+            QFAIL(qPrintable(QStringLiteral("Schritt %1 (%2 nach %3:%4): %5 Pixel anders")
+                                 .arg(i)
+                                 .arg(QString::fromLatin1(was))
+                                 .arg(uhr.stand().stunde)
+                                 .arg(uhr.stand().minute)
+                                 .arg(verschiedenePixel(bild.image(), vorbild.image()))));
+    }
 }
 
 QTEST_MAIN(TestUhr)

@@ -8,45 +8,16 @@
 #include "tests/support/test_kontext.h"
 #include "tests/support/zeigerstand.h"
 #include "ui/colours.h"
-#include "ui/drawing_surface.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/scroll_bar.h"
 
 #include <QPushButton>
 #include <QTest>
-#include <vector>
 
 namespace {
 const std::string richtigText = "Die Aufgabe ist richtig gelöst!";
 const std::string falschText = "Fehler, bitte nochmal eingeben!";
-
-// Keeps the hand lines in the order they are drawn.
-class Strichliste : public DrawingSurface {
-public:
-    struct Strich {
-        QLineF linie;
-        std::uint32_t farbe;
-        int breite;
-        bool operator==(const Strich &) const = default;
-    };
-    std::vector<Strich> striche;
-
-    void setBackground(std::uint32_t) override {}
-    double innerWidth() const override { return 5985; }
-    double innerHeight() const override { return 5985; }
-    void setLineWidth(int pixels) override { m_breite = pixels; }
-    void circle(double, double, double, std::uint32_t) override {}
-    void point(double, double, std::uint32_t) override {}
-    void line(double x1, double y1, double x2, double y2, std::uint32_t farbe) override
-    {
-        striche.push_back({QLineF(x1, y1, x2, y2), farbe, m_breite});
-    }
-    void filledBox(double, double, double, double) override {}
-
-private:
-    int m_breite = 1;
-};
 
 // "Uhr ablesen" with test services.
 struct Uhrlesen {
@@ -125,37 +96,33 @@ private slots:
 
 void TestUhrlesen::neueZeigerLoeschenZuerstDieAlten()
 {
-    Modul1 m;
-    Strichliste bild;
-    Uhr uhr(m, bild);
-    m.stunde = 4;
-    m.minute = 50;
-    uhr.zifferblattzeichnen();
-    // The face draws the minute hand, then the hour hand.
-    QCOMPARE(bild.striche.size(), 2u);
-    const Strichliste::Strich alterMinutenzeiger = bild.striche[0];
-    const Strichliste::Strich alterStundenzeiger = bild.striche[1];
-    bild.striche.clear();
+    // The face and each new clock, as a clock new on the face of the one before draws it:
+    // the hour hand first, the minute hand over it where they cross.
+    const auto gezeichnet = [](Zeigerstand vorher, Zeigerstand neu, Zeigerfolge folge) {
+        PictureArea bild(nullptr, 240, 480, 6015, 6015);
+        Uhr uhr(bild);
+        uhr.zifferblattzeichnen(vorher);
+        uhr.zeigen(neu, folge);
+        return bild.image();
+    };
+    Uhrlesen u;
+    u.t.m.stunde = 4;
+    u.t.m.minute = 50;
+    u.oeffnen(15, 20);
+    QCOMPARE(u.t.m.stunde, 15);
+    QCOMPARE(u.t.m.minute, 20);
+    QCOMPARE(u.t.m.zeigerstd, 4);
+    QCOMPARE(u.t.m.zeigermin, 10);
+    QCOMPARE(u.form.Bild1->image(), gezeichnet({4, 50}, {15, 20}, Zeigerfolge::StundeZuerst));
 
-    ScriptedRandom zufall;
-    zufall.pushBelow(15, 24);
-    zufall.pushBelow(20, 60);
-    zufallszeiger(uhr, zufall);
-
-    QCOMPARE(m.stunde, 15);
-    QCOMPARE(m.minute, 20);
-    QCOMPARE(bild.striche.size(), 4u);
-    const std::uint32_t weiss = paletteColour(paletteWhite);
-    QCOMPARE(bild.striche[0].linie, alterStundenzeiger.linie);
-    QCOMPARE(bild.striche[0].farbe, weiss);
-    QCOMPARE(bild.striche[1].linie, alterMinutenzeiger.linie);
-    QCOMPARE(bild.striche[1].farbe, weiss);
-    QCOMPARE(bild.striche[2].farbe, paletteColour(paletteBlack));
-    QCOMPARE(bild.striche[2].breite, 4);
-    QCOMPARE(bild.striche[3].farbe, paletteColour(paletteDarkBlue));
-    QCOMPARE(bild.striche[3].breite, 3);
-    QCOMPARE(m.zeigerstd, 4);
-    QCOMPARE(m.zeigermin, 10);
+    // Twelve o'clock: the hands lie on each other, the minute hand on top.
+    u.uhr(19, 30);
+    QTest::mouseClick(u.form.Befehl3, Qt::LeftButton);
+    QCOMPARE(u.t.m.zeigerstd, 0);
+    QCOMPARE(u.t.m.zeigermin, 0);
+    const QImage zwoelf = gezeichnet({15, 20}, {19, 30}, Zeigerfolge::StundeZuerst);
+    QVERIFY(zwoelf != gezeichnet({15, 20}, {19, 30}, Zeigerfolge::MinuteZuerst));
+    QCOMPARE(u.form.Bild1->image(), zwoelf);
 }
 
 void TestUhrlesen::oeffnenZeigtDieNulleingabe_data()
