@@ -27,9 +27,14 @@ void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, Text
 }
 
 namespace {
+// The tasks are the lines with their answers hidden: a gap too narrow for its answer in
+// the font at hand is as wide on both.
 std::vector<TextLine> zeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form, Ansicht ansicht)
 {
-    return ansicht == Ansicht::Loesungen ? loesungszeilen(blatt, zahlen, form) : blattzeilen(blatt, zahlen, form);
+    std::vector<TextLine> z = loesungszeilen(blatt, zahlen, form);
+    for (TextLine &zeile : z)
+        zeile.overlaysShown = ansicht == Ansicht::Loesungen;
+    return z;
 }
 }  // namespace
 

@@ -206,8 +206,9 @@ void TestForm7::textBeginntInSpalte30MitDerKlassischenZeichenbreite()
     QCOMPARE(f->flaeche->textPosition(2).y(), 2 * fm.lineSpacing());
     // The widest line still fits the window.
     double breitest = 0;
+    const QFontMetricsF fett(overlayFont(f->flaeche->font()), f->flaeche);
     for (const TextLine &l : f->flaeche->lines())
-        breitest = std::max(breitest, lineEnd(fm, l));
+        breitest = std::max(breitest, lineEnd(fm, fett, l));
     QVERIFY(breitest < f->width());
 }
 
@@ -468,15 +469,16 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
         const QFontMetricsF fm(fl.font(), &fl);
         const QFontMetricsF fmSchrift(schrift, &fl);
         for (const TextLine &z : fl.lines()) {
-            for (const TextOverlay &o : z.overlays) {
-                const OverlayPlace platz = overlayPlace(fm, fmSchrift, z, o);
+            const LineLayout zeile = layOutLine(fm, fmSchrift, z);
+            for (std::size_t k = 0; k < z.overlays.size(); ++k) {
+                const TextOverlay &o = z.overlays[k];
+                const OverlayPlace &platz = zeile.overlays[k];
                 QImage b(64, 32, QImage::Format_RGB32);
                 b.fill(toQColor(farbe::hellcyan));
                 QPainter maler(&b);
                 maler.setFont(schrift);
                 maler.setPen(toQColor(farbe::dunkelrot));
                 maler.translate(platz.left - std::floor(platz.left) + 2, fm.ascent() + 2);
-                maler.scale(platz.scale, platz.scale);
                 maler.drawText(QPointF(0, 0), fromUtf8(o.text));
                 maler.end();
                 for (int y = 0; y < b.height(); ++y)
