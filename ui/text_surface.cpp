@@ -139,8 +139,8 @@ void drawPart(QPainter &painter, const QFontMetricsF &metrics, const QString &te
 
 // The line's text with its overlays' parts laid out as wide as `layout` makes them: the
 // text between them in pieces, each from where the part before it ends.
-void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine &line, const LineLayout &layout,
-                 double grundlinie)
+void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine &line,
+                 const LineLayout &layout, double grundlinie)
 {
     std::size_t von = 0;
     double x = layout.start;
@@ -148,8 +148,8 @@ void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine
         const TextOverlay &o = line.overlays[k];
         const OverlayPlace &p = layout.overlays[k];
         painter.drawText(QPointF(x, grundlinie), fromUtf8(line.text.substr(von, o.begin - von)));
-        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft, grundlinie,
-                 p.gapRight - p.gapLeft);
+        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft,
+                 grundlinie, p.gapRight - p.gapLeft);
         x = p.gapRight;
         von = o.end;
     }

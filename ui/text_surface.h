@@ -49,7 +49,8 @@ struct LineLayout {
     std::vector<OverlayPlace> overlays;
     bool widened = false;  // a part made wider than its text
 };
-LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics, const TextLine &line);
+LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics,
+                      const TextLine &line);
 
 // Where a line ends on the right, as laid out.
 double lineEnd(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics, const TextLine &line);
