@@ -97,6 +97,12 @@ Blattzahlen blatt1zahlen(Blattzahlen zahl, RandomSource &zufall)
     return zahl;
 }
 
+Blattzahlen neueBlattzahlen(Blatt blatt, RandomSource &zufall)
+{
+    const Blattzahlen zahlen = blattzahlen(zufall);
+    return blatt == Blatt::Blatt1 ? blatt1zahlen(zahlen, zufall) : zahlen;
+}
+
 int endzeit(int start, int spanneStd, int spanneMin)
 {
     int std = start / 100;
