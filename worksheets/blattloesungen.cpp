@@ -13,21 +13,18 @@ int tagesminute(int stundenUndMinuten)
     return stundenUndMinuten / 100 * 60 + stundenUndMinuten % 100;
 }
 
-std::string uhrzeitText(int minuten)
-{
-    return zweistellig(minuten / 60) + "." + zweistellig(minuten % 60);
-}
-
 // Reached going forward: after 00.00, up to and with 24.00.
 std::string vorwaerts(int minuten)
 {
-    return uhrzeitText(((minuten - 1) % tag + tag) % tag + 1);
+    const int m = ((minuten - 1) % tag + tag) % tag + 1;
+    return uhrzeittext(m / 60, m % 60);
 }
 
 // Reached going back: from 00.00 to 23.59.
 std::string rueckwaerts(int minuten)
 {
-    return uhrzeitText((minuten % tag + tag) % tag);
+    const int m = (minuten % tag + tag) % tag;
+    return uhrzeittext(m / 60, m % 60);
 }
 
 }  // namespace

@@ -37,11 +37,10 @@ std::string minutenteil(int wert)
     return z.substr(z.size() - 2);
 }
 
-// A marked clock time 1hhmm: digits 2-3 and 4-5.
+// A marked clock time 1hhmm; 0 (no sheet yet) is 00.00.
 std::string uhrzeit(int markiert)
 {
-    const std::string z = ziffern(markiert, 5);
-    return z.substr(1, 2) + "." + z.substr(3, 2);
+    return uhrzeittext(markiert % 10000 / 100, markiert % 100);
 }
 
 const std::string pfeil = "  ------------------------------->  ";
