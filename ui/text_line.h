@@ -11,7 +11,8 @@
 // Text drawn over part of a line (an answer over its gap) at that part's own place,
 // while the line's text stays as it is: the bytes [begin, end) of the line's text.
 // Centred, it is a title among blanks: the blanks beside its part are room for it too,
-// all but half a blank next to the words on either side.
+// all but half a blank next to the words on either side; where even they are too narrow,
+// it stands before the line's first word.
 struct TextOverlay {
     enum class Align { Right, Centre };
 

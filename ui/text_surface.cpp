@@ -70,6 +70,15 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
                 ++bisEnde;
             raum = bis(bisEnde) - bis(von) - metrics.horizontalAdvance(QLatin1Char(' '));
         }
+        const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        if (o.align == TextOverlay::Align::Centre && p.width - raum > rundung && l.start - blank >= p.width) {
+            // A title too wide for its blanks stands before the line's first word, in its
+            // indentation: the words keep their places, on the task sheet too.
+            p.gapRight = p.gapLeft + platz;
+            p.left = l.start - blank - p.width;
+            l.overlays.push_back(p);
+            continue;
+        }
         if (p.width - raum > rundung)
             p.added = p.width - raum;
         p.gapRight = p.gapLeft + platz + p.added;

@@ -108,8 +108,8 @@ private slots:
     void schirmZeigtAntwortenUeberIhrenLuecken();
     void papierTraegtAntwortenUeberIhrenLuecken_data();
     void papierTraegtAntwortenUeberIhrenLuecken();
-    void mitLiberationMachtNurDerTitelAufPapierPlatz_data();
-    void mitLiberationMachtNurDerTitelAufPapierPlatz();
+    void mitLiberationWirdKeineZeileBreiter_data();
+    void mitLiberationWirdKeineZeileBreiter();
 
 private:
     QTemporaryDir m_dir;
@@ -371,7 +371,7 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
         QVERIFY2(rotDrin[k] > 10, qPrintable(antwortTexte[k]));
 }
 
-void TestLoesungsblatt::mitLiberationMachtNurDerTitelAufPapierPlatz_data()
+void TestLoesungsblatt::mitLiberationWirdKeineZeileBreiter_data()
 {
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<bool>("papier");
@@ -379,14 +379,14 @@ void TestLoesungsblatt::mitLiberationMachtNurDerTitelAufPapierPlatz_data()
     QTest::newRow("Blatt 1 am Bildschirm") << Blatt::Blatt1 << false << QStringList();
     QTest::newRow("Blatt 2 am Bildschirm") << Blatt::Blatt2 << false << QStringList();
     QTest::newRow("Blatt 1 auf Papier") << Blatt::Blatt1 << true << QStringList();
-    // 14 blanks are narrower than "Lösungen" in bold.
-    QTest::newRow("Blatt 2 auf Papier") << Blatt::Blatt2 << true
-                                        << QStringList{QStringLiteral("V E K - U H R              (Beachte:  1 h = 60 min)")};
+    // 14 blanks are narrower than "Lösungen" in bold: it stands before "V E K" instead.
+    QTest::newRow("Blatt 2 auf Papier") << Blatt::Blatt2 << true << QStringList();
 }
 
 // Guards against Liberation's sheets changing where Arial's metrics give every answer its
-// room: a line that makes room for an answer is drawn in pieces, no longer in one.
-void TestLoesungsblatt::mitLiberationMachtNurDerTitelAufPapierPlatz()
+// room: a line that makes room for an answer is drawn in pieces, no longer in one, and a
+// heading widened for its title moves the task sheet's words too.
+void TestLoesungsblatt::mitLiberationWirdKeineZeileBreiter()
 {
     if (nurDejavu())
         QSKIP("Only with Liberation Sans.");
