@@ -18,6 +18,11 @@ std::string zahltext(int zahl)
     return std::to_string(zahl);
 }
 
+std::string uhrzeittext(int stunde, int minute)
+{
+    return zweistellig(stunde) + "." + zweistellig(minute);
+}
+
 std::string zahltextMitBlank(int zahl)
 {
     std::string text = " ";

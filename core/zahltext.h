@@ -17,3 +17,6 @@ std::string zahltext(int zahl);
 
 // 7 -> " 7": one blank in front, where a task text begins with a number.
 std::string zahltextMitBlank(int zahl);
+
+// 7, 5 -> "07.05": a time as every screen and sheet writes it, "hh.mm" (24.00 too).
+std::string uhrzeittext(int stunde, int minute);

@@ -16,7 +16,7 @@
 using namespace farbe;
 
 namespace {
-// The kind in modus; any code but this screen's own counts as Bruchteile.
+// The kind as modus shows it.
 constexpr Moduscodes<Groessenart, 3> arten{{modus::bruchteile, modus::stdMin, modus::ergaenzen}};
 
 void reihenfolgemeldung(MessageBoxes &meldungen)
@@ -67,13 +67,14 @@ void Form4::vomHauptfenster()
 
 void Form4::artWaehlen(Groessenart art)
 {
+    m_art = art;
     modusWaehlen(arten.code(art), zeitgroessentitel(art));
 }
 
 void Form4::aufgabe()
 {
     eingabeZuruecksetzen();
-    const Zeitgroessenaufgabe a = zeitgroessenaufgabe(arten.art(m_k.m.modus), m_reihe, m_k.zufall);
+    const Zeitgroessenaufgabe a = zeitgroessenaufgabe(m_art, m_reihe, m_k.zufall);
     // The message before the new task shows.
     if (a.neueReihenfolge)
         reihenfolgemeldung(m_k.meldungen);

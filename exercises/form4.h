@@ -26,8 +26,10 @@ protected:
     void minuteZeigen(int wert) override;
 
 private:
-    // A kind button: modus, the caption, and a task of that kind.
+    // A kind button: the kind, published in modus, the caption, and a task of that kind.
     void artWaehlen(Groessenart art);
 
+    Groessenart m_art = Groessenart::Bruchteile;
+    // The order of fractions, published in zeittext after every task.
     Bruchteilreihe m_reihe;
 };

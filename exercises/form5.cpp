@@ -15,7 +15,7 @@
 using namespace farbe;
 
 namespace {
-// Any code but this screen's own counts as "leicht" and as "plus".
+// The level and the operation as modus and rechenart show them.
 constexpr Moduscodes<Stufe, 3> stufen{{modus::punkteLeicht, modus::punkteMittel, modus::punkteSchwer}};
 constexpr Moduscodes<Rechenart, 2> rechenarten{{rechenartPlus, rechenartMinus}};
 }  // namespace
@@ -36,7 +36,7 @@ Form5::Form5(Kontext k)
     Befehl6 = addButton(rechenartwort(Rechenart::minus), 120, 960, 615, 375, klein, "Befehl6");
     Befehl7 = addButton(rechenartwort(Rechenart::plus), 720, 960, 615, 375, klein, "Befehl7");
     // A level button keeps the operation, an operation button the level.
-    auswahlAnlegen<Stufe>(5160, stufenwort, [this](Stufe stufe) { waehlen(stufe, rechenart()); });
+    auswahlAnlegen<Stufe>(5160, stufenwort, [this](Stufe stufe) { waehlen(stufe, m_rechenart); });
 
     const QFont zeit = msSansSerif(13.5);
     const QFont punkt = msSansSerif(24);
@@ -57,8 +57,8 @@ Form5::Form5(Kontext k)
     for (Label *feld : {Bezeichnung2, Bezeichnung3, Bezeichnung5, Bezeichnung6})
         feld->fitFont("00");
 
-    connect(Befehl7, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::plus); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { waehlen(stufe(), Rechenart::minus); });
+    connect(Befehl7, &QPushButton::clicked, this, [this] { waehlen(m_stufe, Rechenart::plus); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] { waehlen(m_stufe, Rechenart::minus); });
 }
 
 void Form5::vomHauptfenster()
@@ -69,26 +69,18 @@ void Form5::vomHauptfenster()
 
 void Form5::waehlen(Stufe stufe, Rechenart rechenart)
 {
+    m_stufe = stufe;
+    m_rechenart = rechenart;
     m_k.m.modus = stufen.code(stufe);
     m_k.m.rechenart = rechenarten.code(rechenart);
     setCaption(zeitpunktetitel(stufe, rechenart));
     aufgabe();
 }
 
-Stufe Form5::stufe() const
-{
-    return stufen.art(m_k.m.modus);
-}
-
-Rechenart Form5::rechenart() const
-{
-    return rechenarten.art(m_k.m.rechenart);
-}
-
 void Form5::aufgabe()
 {
     eingabeZuruecksetzen();
-    const Zeitpunktaufgabe a = zeitpunktaufgabe(stufe(), rechenart(), m_k.zufall);
+    const Zeitpunktaufgabe a = zeitpunktaufgabe(m_stufe, m_rechenart, m_k.zufall);
     // The span shown and the time the child must set.
     ablegen(a.spanne, m_k.m.lsgstd, m_k.m.lsgmin);
     ablegen(a.gesucht, m_k.m.aufgstd, m_k.m.aufgmin);
@@ -101,7 +93,7 @@ void Form5::aufgabe()
 
 Label *Form5::offenesFeld(Label *links, Label *rechts) const
 {
-    return offenerKasten(rechenart()) == Kasten::links ? links : rechts;
+    return offenerKasten(m_rechenart) == Kasten::links ? links : rechts;
 }
 
 void Form5::stundeZeigen(int wert)

@@ -31,11 +31,12 @@ protected:
     void eingabefelderLeeren() override;
 
 private:
-    // A level or operation button: modus and rechenart, the caption naming both, a new task.
+    // A level or operation button: both, published in modus and rechenart, the caption
+    // naming both, a new task.
     void waehlen(Stufe stufe, Rechenart rechenart);
-    // The level in modus and the operation in rechenart.
-    Stufe stufe() const;
-    Rechenart rechenart() const;
     // The box the child fills: the right one for "plus", the left one for "minus".
     Label *offenesFeld(Label *links, Label *rechts) const;
+
+    Stufe m_stufe = Stufe::leicht;
+    Rechenart m_rechenart = Rechenart::plus;
 };

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 namespace {
-// The level in modus; any code but this screen's own counts as "leicht".
+// The level as modus shows it.
 constexpr Moduscodes<Stufe, 3> stufen{{modus::spannenLeicht, modus::spannenMittel, modus::spannenSchwer}};
 }  // namespace
 
@@ -61,13 +61,14 @@ void Form6::vomHauptfenster()
 
 void Form6::stufeWaehlen(Stufe stufe)
 {
+    m_stufe = stufe;
     modusWaehlen(stufen.code(stufe), zeitspannentitel(stufe));
 }
 
 void Form6::aufgabe()
 {
     eingabeZuruecksetzen();
-    const Zeitspannenaufgabe a = zeitspannenaufgabe(stufen.art(m_k.m.modus), m_k.zufall);
+    const Zeitspannenaufgabe a = zeitspannenaufgabe(m_stufe, m_k.zufall);
     // The span is the answer; aufgstd:aufgmin are left holding the end time.
     ablegen(a.spanne, m_k.m.lsgstd, m_k.m.lsgmin);
     ablegen(a.ende, m_k.m.aufgstd, m_k.m.aufgmin);

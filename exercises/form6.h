@@ -28,6 +28,8 @@ protected:
     void minuteZeigen(int wert) override;
 
 private:
-    // A level button: modus, the caption, and a task of that level.
+    // A level button: the level, published in modus, the caption, and a task of that level.
     void stufeWaehlen(Stufe stufe);
+
+    Stufe m_stufe = Stufe::leicht;
 };

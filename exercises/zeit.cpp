@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeit.h"
 
-#include "core/zahltext.h"
 #include "ui/random_source.h"
 
 Zeit zufallszeit(RandomSource &zufall)
@@ -11,9 +10,4 @@ Zeit zufallszeit(RandomSource &zufall)
     z.stunden = zufall.below(24);
     z.minuten = zufall.below(60);
     return z;
-}
-
-std::string uhrzeittext(int stunde, int minute)
-{
-    return zweistellig(stunde) + "." + zweistellig(minute);
 }

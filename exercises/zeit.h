@@ -16,6 +16,3 @@ struct Zeit {
 
 // A random time of day: the hour 0-23 is drawn before the minute 0-59.
 Zeit zufallszeit(RandomSource &zufall);
-
-// 7, 5 -> "07.05".
-std::string uhrzeittext(int stunde, int minute);

@@ -66,7 +66,8 @@ protected:
     // What the fields show after the reset; by default the sliders' values, 0.
     virtual void eingabefelderLeeren();
 
-    // A kind or level button: set modus, the caption, and make a task.
+    // After a kind or level button: its code in modus for the other parts, the caption, and
+    // a task.
     void modusWaehlen(int modus, const std::string &caption);
 
     // A task's time where the judgement and the other parts read it, e.g. aufgstd:aufgmin.

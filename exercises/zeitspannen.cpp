@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "exercises/zeitspannen.h"
 
+#include "core/zahltext.h"
+
 std::string zeitspannentitel(Stufe stufe)
 {
     std::string titel = "Zeitspannen (";

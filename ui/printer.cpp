@@ -45,26 +45,16 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
 
-    // The sheet's extent at full size: its widest line, and down to the last text
-    // line's descent.
-    double breitest = 0;
-    double hoehe = 0;
-    for (std::size_t i = 0; i < document.lines.size(); ++i) {
-        const TextLine &line = document.lines[i];
-        if (line.isEmpty())
-            continue;
-        breitest = std::max(breitest, lineEnd(metrics, line));
-        hoehe = static_cast<double>(i) * metrics.lineSpacing() + metrics.height();
-    }
-    // Paint device metrics are those of the area inside the margins.
+    // The sheet's extent at full size. Paint device metrics are those of the area inside
+    // the margins.
+    const QSizeF ausmass = textExtent(font, &device, document.lines);
     double faktor = 1.0;
-    if (breitest > device.width())
-        faktor = std::min(faktor, device.width() / breitest);
-    if (hoehe > device.height())
-        faktor = std::min(faktor, device.height() / hoehe);
+    if (ausmass.width() > device.width())
+        faktor = std::min(faktor, device.width() / ausmass.width());
+    if (ausmass.height() > device.height())
+        faktor = std::min(faktor, device.height() / ausmass.height());
     painter.scale(faktor, faktor);
 
-    // Overlays are not measured: they stay inside their lines.
     double y = 0;
     for (const TextLine &line : document.lines) {
         drawTextLine(painter, line, y, Qt::black, toQColor(farbe::dunkelrot));

@@ -37,13 +37,6 @@ double columnStart(const QFontMetricsF &metrics, int column)
     return (column - 1) * columnUnit(metrics);
 }
 
-double lineEnd(const QFontMetricsF &metrics, const TextLine &line)
-{
-    if (line.isEmpty())
-        return 0;
-    return columnStart(metrics, line.column) + metrics.horizontalAdvance(fromUtf8(line.text));
-}
-
 QFont overlayFont(const QFont &font)
 {
     QFont bold = font;
@@ -51,26 +44,127 @@ QFont overlayFont(const QFont &font)
     return bold;
 }
 
-OverlayPlace overlayPlace(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics,
-                          const TextLine &line, const TextOverlay &overlay)
+LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics, const TextLine &line)
 {
-    // Measured through the line's own text: a digit is not as wide as a blank.
-    const double start = columnStart(metrics, line.column);
+    LineLayout l;
+    if (line.isEmpty())
+        return l;
+    l.start = columnStart(metrics, line.column);
     const auto bis = [&](std::size_t end) {
-        return start + metrics.horizontalAdvance(fromUtf8(line.text.substr(0, end)));
+        return l.start + metrics.horizontalAdvance(fromUtf8(line.text.substr(0, end)));
     };
-    OverlayPlace p;
-    p.gapLeft = bis(overlay.begin);
-    p.gapRight = bis(overlay.end);
-    const double platz = p.gapRight - p.gapLeft;
-    const double breite = overlayMetrics.horizontalAdvance(fromUtf8(overlay.text));
-    if (breite > platz && breite > 0)
-        p.scale = std::max(0.0, platz) / breite;
-    p.width = breite * p.scale;
-    p.left = overlay.align == TextOverlay::Align::Right ? p.gapRight - p.width
-                                                        : p.gapLeft + (platz - p.width) / 2;
-    return p;
+    const double rundung = columnUnit(metrics) / 16;
+    double verschoben = 0;
+    for (const TextOverlay &o : line.overlays) {
+        OverlayPlace p;
+        p.gapLeft = bis(o.begin) + verschoben;
+        const double platz = bis(o.end) + verschoben - p.gapLeft;
+        p.width = overlayMetrics.horizontalAdvance(fromUtf8(o.text));
+        double raum = platz;
+        if (o.align == TextOverlay::Align::Centre) {
+            std::size_t von = o.begin;
+            std::size_t bisEnde = o.end;
+            while (von > 0 && line.text[von - 1] == ' ')
+                --von;
+            while (bisEnde < line.text.size() && line.text[bisEnde] == ' ')
+                ++bisEnde;
+            raum = bis(bisEnde) - bis(von) - metrics.horizontalAdvance(QLatin1Char(' '));
+        }
+        const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        if (o.align == TextOverlay::Align::Centre && p.width - raum > rundung && l.start - blank >= p.width) {
+            // A title too wide for its blanks stands before the line's first word, in its
+            // indentation: the words keep their places, on the task sheet too.
+            p.gapRight = p.gapLeft + platz;
+            p.left = l.start - blank - p.width;
+            l.overlays.push_back(p);
+            continue;
+        }
+        if (p.width - raum > rundung)
+            p.added = p.width - raum;
+        p.gapRight = p.gapLeft + platz + p.added;
+        p.left = o.align == TextOverlay::Align::Right ? p.gapRight - p.width
+                                                      : p.gapLeft + (p.gapRight - p.gapLeft - p.width) / 2;
+        verschoben += p.added;
+        l.widened = l.widened || p.added > 0;
+        l.overlays.push_back(p);
+    }
+    l.end = bis(line.text.size()) + verschoben;
+    return l;
 }
+
+double lineEnd(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics, const TextLine &line)
+{
+    return layOutLine(metrics, overlayMetrics, line).end;
+}
+
+QSizeF textExtent(const QFont &font, const QPaintDevice *device, const std::vector<TextLine> &lines)
+{
+    const QFontMetricsF metrics(font, device);
+    const QFontMetricsF overlayMetrics(overlayFont(font), device);
+    QSizeF ausmass;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        ausmass.setWidth(std::max(ausmass.width(), lineEnd(metrics, overlayMetrics, lines[i])));
+        ausmass.setHeight(static_cast<double>(i) * metrics.lineSpacing() + metrics.height());
+    }
+    return ausmass;
+}
+
+namespace {
+// The part of a line an overlay covers, drawn `breite` wide from `links`: its runs of
+// underscores drawn longer, what else it holds (the point of "__.__", blanks) as it is.
+void drawPart(QPainter &painter, const QFontMetricsF &metrics, const QString &teil, double links,
+              double grundlinie, double breite)
+{
+    std::vector<QString> laeufe;
+    double striche = 0;
+    for (const QChar c : teil) {
+        const bool strich = c == QLatin1Char('_');
+        if (laeufe.empty() || (laeufe.back().front() == QLatin1Char('_')) != strich)
+            laeufe.emplace_back();
+        laeufe.back() += c;
+        if (strich)
+            striche += metrics.horizontalAdvance(c);
+    }
+    const double mehr = breite - metrics.horizontalAdvance(teil);
+    const double dehnung = striche > 0 ? (striche + mehr) / striche : 1;
+    double x = links;
+    for (const QString &lauf : laeufe) {
+        const double b = metrics.horizontalAdvance(lauf);
+        if (lauf.front() == QLatin1Char('_') && dehnung != 1) {
+            painter.save();
+            painter.translate(x, grundlinie);
+            painter.scale(dehnung, 1);
+            painter.drawText(QPointF(0, 0), lauf);
+            painter.restore();
+            x += b * dehnung;
+        } else {
+            painter.drawText(QPointF(x, grundlinie), lauf);
+            x += b;
+        }
+    }
+}
+
+// The line's text with its overlays' parts laid out as wide as `layout` makes them: the
+// text between them in pieces, each from where the part before it ends.
+void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine &line,
+                 const LineLayout &layout, double grundlinie)
+{
+    std::size_t von = 0;
+    double x = layout.start;
+    for (std::size_t k = 0; k < line.overlays.size(); ++k) {
+        const TextOverlay &o = line.overlays[k];
+        const OverlayPlace &p = layout.overlays[k];
+        painter.drawText(QPointF(x, grundlinie), fromUtf8(line.text.substr(von, o.begin - von)));
+        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft,
+                 grundlinie, p.gapRight - p.gapLeft);
+        x = p.gapRight;
+        von = o.end;
+    }
+    painter.drawText(QPointF(x, grundlinie), fromUtf8(line.text.substr(von)));
+}
+}  // namespace
 
 void drawTextLine(QPainter &painter, const TextLine &line, double top, const QColor &textColour,
                   const QColor &overlayColour)
@@ -78,25 +172,27 @@ void drawTextLine(QPainter &painter, const TextLine &line, double top, const QCo
     if (line.isEmpty())
         return;
     const QFont font = painter.font();
+    const QFont fett = overlayFont(font);
     const QFontMetricsF metrics(font, painter.device());
+    const QFontMetricsF fettMetrics(fett, painter.device());
+    const LineLayout layout = layOutLine(metrics, fettMetrics, line);
     const double grundlinie = top + metrics.ascent();
     painter.setPen(textColour);
-    painter.drawText(QPointF(columnStart(metrics, line.column), grundlinie), fromUtf8(line.text));
-    if (line.overlays.empty())
+    // Where nothing is widened, the line is drawn in one piece, as it always was.
+    if (layout.widened)
+        drawWidened(painter, metrics, line, layout, grundlinie);
+    else
+        painter.drawText(QPointF(layout.start, grundlinie), fromUtf8(line.text));
+    if (line.overlays.empty() || !line.overlaysShown)
         return;
 
-    const QFont fett = overlayFont(font);
-    const QFontMetricsF fettMetrics(fett, painter.device());
     painter.save();
     painter.setFont(fett);
     painter.setPen(overlayColour);
-    for (const TextOverlay &o : line.overlays) {
-        const OverlayPlace p = overlayPlace(metrics, fettMetrics, line, o);
+    for (std::size_t k = 0; k < line.overlays.size(); ++k) {
         painter.save();
-        painter.translate(p.left, grundlinie);
-        if (p.scale < 1)
-            painter.scale(p.scale, p.scale);
-        painter.drawText(QPointF(0, 0), fromUtf8(o.text));
+        painter.translate(layout.overlays[k].left, grundlinie);
+        painter.drawText(QPointF(0, 0), fromUtf8(line.overlays[k].text));
         painter.restore();
     }
     painter.restore();
@@ -133,21 +229,13 @@ void TextSurface::written()
         zeilen << fromUtf8(line.shownText());
     setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
 
-    const QFontMetricsF metrics(font(), this);
-    double breitest = 0;
-    double unten = 0;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].isEmpty())
-            continue;
-        breitest = std::max(breitest, lineEnd(metrics, m_lines[i]));
-        unten = static_cast<double>(i) * metrics.lineSpacing() + metrics.height();
-    }
+    const QSizeF ausmass = textExtent(font(), this, m_lines);
     const QRectF bereich = fitArea();
     m_scale = 1;
-    if (breitest > bereich.right())
-        m_scale = std::min(m_scale, bereich.right() / breitest);
-    if (unten > bereich.bottom())
-        m_scale = std::min(m_scale, bereich.bottom() / unten);
+    if (ausmass.width() > bereich.right())
+        m_scale = std::min(m_scale, bereich.right() / ausmass.width());
+    if (ausmass.height() > bereich.bottom())
+        m_scale = std::min(m_scale, bereich.bottom() / ausmass.height());
     update();
 }
 
@@ -191,7 +279,7 @@ QRectF TextSurface::overlayArea(std::size_t index, std::size_t k) const
     const QFont f = font();
     const QFontMetricsF metrics(f, this);
     const TextLine &line = m_lines.at(index);
-    const OverlayPlace p = overlayPlace(metrics, QFontMetricsF(overlayFont(f), this), line, line.overlays.at(k));
+    const OverlayPlace p = layOutLine(metrics, QFontMetricsF(overlayFont(f), this), line).overlays.at(k);
     const double oben = sheetPosition(index).y();
     return QRectF(shown(QPointF(p.gapLeft, oben)), shown(QPointF(p.gapRight, oben + metrics.lineSpacing())));
 }

@@ -22,27 +22,45 @@ double columnUnit(const QFontMetricsF &metrics);
 // Where the text of a line at `column` starts, right of the left edge.
 double columnStart(const QFontMetricsF &metrics, int column);
 
-// Where a line ends on the right: its start plus the width of its text.
-double lineEnd(const QFontMetricsF &metrics, const TextLine &line);
-
 // Overlays are drawn in the line's font, bold.
 QFont overlayFont(const QFont &font);
 
 // Where an overlay stands on its line, in the units of the metrics, x from the left edge:
-// its part of the line (`gapLeft` to `gapRight`, as the line's own text measures it) and
-// its text in it, right-aligned or centred, drawn from `left` at `scale`: 1, or smaller
-// where the text would be wider than its part, so it never covers the text beside it.
+// its part of the line (`gapLeft` to `gapRight`) and its text in it, right-aligned or
+// centred, `width` wide. `added` is how much wider the part is laid out than the line's
+// own text measures it.
 struct OverlayPlace {
     double gapLeft = 0;
     double gapRight = 0;
     double left = 0;
-    double width = 0;  // as drawn, the scale included
-    double scale = 1;
+    double width = 0;
+    double added = 0;
 };
-OverlayPlace overlayPlace(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics,
-                          const TextLine &line, const TextOverlay &overlay);
 
-// Draws `line` in the painter's font with its top at `top`, then its overlays over it.
+// How a line is laid out, in the units of the metrics (`overlayMetrics` those of the
+// overlay font), x from the left edge: its text from its column, measured through the
+// text itself (a digit is not as wide as a blank), and each overlay's part as wide as
+// that text or, where its overlay's text is wider, as wide as that, the rest of the line
+// moved right by as much. So an overlay keeps the size of the line's text in any font.
+// Less than a sixteenth of a column is rounding, not too narrow: it is left as it is.
+struct LineLayout {
+    double start = 0;
+    double end = 0;  // where the line ends on the right
+    std::vector<OverlayPlace> overlays;
+    bool widened = false;  // a part made wider than its text
+};
+LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics,
+                      const TextLine &line);
+
+// Where a line ends on the right, as laid out.
+double lineEnd(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics, const TextLine &line);
+
+// The extent of `lines`, one line spacing apart in `font` on `device`, at full size: the
+// right end of the widest line, and down to the last text line's descent.
+QSizeF textExtent(const QFont &font, const QPaintDevice *device, const std::vector<TextLine> &lines);
+
+// Draws `line` in the painter's font with its top at `top`, laid out as above, then its
+// overlays over it where they are shown.
 void drawTextLine(QPainter &painter, const TextLine &line, double top, const QColor &textColour,
                   const QColor &overlayColour);
 

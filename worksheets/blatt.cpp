@@ -7,15 +7,12 @@
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
 #include "ui/text_surface.h"
-#include "worksheets/blattloesungen.h"
 #include "worksheets/blattzeilen.h"
 
 Blattzahlen blattzeigen(Blatt blatt, RandomSource &zufall, TextOutput &flaeche)
 {
     zufall.reseed();
-    Blattzahlen zahlen = blattzahlen(zufall);
-    if (blatt == Blatt::Blatt1)
-        zahlen = blatt1zahlen(zahlen, zufall);
+    const Blattzahlen zahlen = neueBlattzahlen(blatt, zufall);
     blattanzeigen(blatt, zahlen, Ansicht::Aufgaben, flaeche);
     return zahlen;
 }
@@ -27,9 +24,14 @@ void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, Text
 }
 
 namespace {
+// The tasks are the lines with their answers hidden: a gap too narrow for its answer in
+// the font at hand is as wide on both.
 std::vector<TextLine> zeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form, Ansicht ansicht)
 {
-    return ansicht == Ansicht::Loesungen ? loesungszeilen(blatt, zahlen, form) : blattzeilen(blatt, zahlen, form);
+    std::vector<TextLine> z = blattzeilen(blatt, zahlen, form);
+    for (TextLine &zeile : z)
+        zeile.overlaysShown = ansicht == Ansicht::Loesungen;
+    return z;
 }
 }  // namespace
 

@@ -2,13 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "ui/text_line.h"
-#include "worksheets/blattzahlen.h"
-
 #include <string>
 #include <vector>
-
-struct Blattform;
 
 // The answers of the worksheets' tasks, worked out from the sheet's numbers. Times of
 // day are written "hh.mm"; one that is reached going forward and falls on midnight is
@@ -48,13 +43,3 @@ GrossUndKlein spanneBis(int start, int markiertesEnde);
 
 // What the heading of the answer sheet carries in its run of blanks.
 inline constexpr const char *loesungenTitel = "Lösungen";
-
-// The gaps of each line of blattzeilen(blatt, zahlen, form), line by line, left to right,
-// each with its answer; the heading's run of blanks carries "Lösungen". A gap of
-// underscores is the run of underscores ("__.__" is one gap); a gap of blanks keeps one
-// blank free next to the text on either side.
-std::vector<std::vector<TextOverlay>> blattluecken(Blatt blatt, const Blattzahlen &zahlen,
-                                                   const Blattform &form);
-
-// The lines of blattzeilen(blatt, zahlen, form) with those gaps filled in over them.
-std::vector<TextLine> loesungszeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form);

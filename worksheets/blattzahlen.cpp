@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "worksheets/blattzahlen.h"
 
+#include "core/zahltext.h"
 #include "ui/random_source.h"
 
 #include <string>
@@ -97,6 +98,12 @@ Blattzahlen blatt1zahlen(Blattzahlen zahl, RandomSource &zufall)
     return zahl;
 }
 
+Blattzahlen neueBlattzahlen(Blatt blatt, RandomSource &zufall)
+{
+    const Blattzahlen zahlen = blattzahlen(zufall);
+    return blatt == Blatt::Blatt1 ? blatt1zahlen(zahlen, zufall) : zahlen;
+}
+
 int endzeit(int start, int spanneStd, int spanneMin)
 {
     int std = start / 100;
@@ -115,8 +122,5 @@ std::string naechstezeit(const Blattzahlen &zahl, int slot)
 {
     if (slot < 1 || slot > 30)
         return {};
-    std::string ziffern = std::to_string(zahl[slot]);
-    if (ziffern.size() < 4)
-        ziffern.insert(0, 4 - ziffern.size(), '0');
-    return ziffern.substr(0, 2) + "." + ziffern.substr(2);
+    return uhrzeittext(zahl[slot] / 100, zahl[slot] % 100);
 }

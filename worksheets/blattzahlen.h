@@ -23,6 +23,10 @@ Blattzahlen blattzahlen(RandomSource &zufall);
 // Sheet 1 draws slots 11-29 of `zahlen` again for its bus and completion tasks.
 Blattzahlen blatt1zahlen(Blattzahlen zahlen, RandomSource &zufall);
 
+// The numbers of a new `blatt`, drawn from `zufall` as it stands: the common ones, then
+// sheet 1's own. With its lines (blattzeilen) they make the whole sheet, answers and all.
+Blattzahlen neueBlattzahlen(Blatt blatt, RandomSource &zufall);
+
 // Start (hours x 100 + minutes) plus a span on a 24-hour clock, as a marked clock
 // time. Exactly 24.00 stays 24.00.
 int endzeit(int start, int spanneStd, int spanneMin);

@@ -3,6 +3,7 @@
 #include "worksheets/blattzeilen.h"
 
 #include "core/zahltext.h"
+#include "worksheets/blattloesungen.h"
 
 #include <string>
 
@@ -36,21 +37,45 @@ std::string minutenteil(int wert)
     return z.substr(z.size() - 2);
 }
 
-// A marked clock time 1hhmm: digits 2-3 and 4-5.
+// A marked clock time 1hhmm; 0 (no sheet yet) is 00.00.
 std::string uhrzeit(int markiert)
 {
-    const std::string z = ziffern(markiert, 5);
-    return z.substr(1, 2) + "." + z.substr(3, 2);
+    return uhrzeittext(markiert % 10000 / 100, markiert % 100);
 }
 
-const std::string pfeilNach = " Uhr  ------------------------------->  ";
-const std::string pfeilVon = "_____Uhr  ------------------------------->  ";
+const std::string pfeil = "  ------------------------------->  ";
+
+// One text line as it is written, piece by piece, and each gap in it with its answer.
+class Zeile {
+public:
+    Zeile &text(const std::string &t)
+    {
+        m_text += t;
+        return *this;
+    }
+    // A gap written as `zeichen` (underscores, or blanks for the spans), and `antwort` over
+    // it, right-aligned unless asked otherwise.
+    Zeile &luecke(const std::string &zeichen, std::string antwort,
+                  TextOverlay::Align ausrichtung = TextOverlay::Align::Right)
+    {
+        const std::size_t von = m_text.size();
+        m_text += zeichen;
+        m_luecken.push_back({von, m_text.size(), std::move(antwort), ausrichtung});
+        return *this;
+    }
+    TextLine fertig(int spalte) { return {spalte, std::move(m_text), std::move(m_luecken), true}; }
+
+private:
+    std::string m_text;
+    std::vector<TextOverlay> m_luecken;
+};
 
 class Zeilen {
 public:
     explicit Zeilen(int spalte) : m_spalte(spalte) {}
     void leer() { m_zeilen.push_back(TextLine::empty()); }
     void text(std::string t) { m_zeilen.push_back(TextLine::at(m_spalte, std::move(t))); }
+    void zeile(Zeile z) { m_zeilen.push_back(z.fertig(m_spalte)); }
     std::vector<TextLine> fertig() { return std::move(m_zeilen); }
 
 private:
@@ -58,24 +83,56 @@ private:
     std::vector<TextLine> m_zeilen;
 };
 
+std::string t(int zahl)
+{
+    return zahltext(zahl);
+}
+
+// The heading; "Lösungen" in the middle of its run of blanks, a blank kept to the words.
 void kopf(Zeilen &z, const Blattform &form, bool ersteLeerzeile, const std::string &beachte,
           int blanksUeberschrift)
 {
     if (ersteLeerzeile)
         z.leer();
-    z.text("V E K - U H R" + blanks(blanksUeberschrift) + beachte);
+    z.zeile(Zeile()
+                .text("V E K - U H R ")
+                .luecke(blanks(blanksUeberschrift - 2), loesungenTitel, TextOverlay::Align::Centre)
+                .text(" " + beachte));
     z.text(std::string(static_cast<std::size_t>(form.bindestriche), '-'));
     z.leer();
+}
+
+// Lines 5-9 of both sheets: an amount to split, and a pair to write in the smaller unit.
+void umwandlungen(Zeilen &z, const Blattzahlen &zahl, const std::string &gross, const std::string &klein,
+                  int blanksDazwischen)
+{
+    for (int i = 1; i <= 5; ++i) {
+        const GrossUndKlein zerlegt = zerlegen(zahl[i]);
+        z.zeile(Zeile()
+                    .text(t(zahl[i]) + " " + klein + " = ")
+                    .luecke("__", t(zerlegt.gross))
+                    .text(gross)
+                    .luecke("___", t(zerlegt.klein))
+                    .text(klein + blanks(blanksDazwischen) + stundenteil(zahl[5 + i]) + " " + gross + " "
+                          + minutenteil(zahl[5 + i]) + " " + klein + " = ")
+                    .luecke("____", t(inKleinerEinheit(zahl[5 + i])))
+                    .text(klein));
+    }
+}
+
+// A row of bus departures to fill in: each gap "__.__" with its time.
+Zeile &abfahrten(Zeile &z, const std::vector<std::string> &zeiten)
+{
+    for (std::size_t k = 0; k < zeiten.size(); ++k)
+        z.text(k > 0 ? "  " : "").luecke("__.__", zeiten[k]);
+    return z;
 }
 
 std::vector<TextLine> blatt2(const Blattzahlen &zahl, const Blattform &form)
 {
     Zeilen z(form.spalte);
     kopf(z, form, form.ersteLeerzeile, "(Beachte:  1 h = 60 min)", form.blanksUeberschrift);
-    for (int i = 1; i <= 5; ++i) {
-        z.text(zahltext(zahl[i]) + " min = __h___min" + blanks(form.blanksNachMin)
-               + stundenteil(zahl[5 + i]) + " h " + minutenteil(zahl[5 + i]) + " min = ____min");
-    }
+    umwandlungen(z, zahl, "h", "min", form.blanksNachMin);
     const auto spanne = [&](int vorne, int slot) {
         z.leer();
         z.text(blanks(vorne) + stundenteil(zahl[slot]) + " h " + minutenteil(zahl[slot]) + " min");
@@ -85,69 +142,99 @@ std::vector<TextLine> blatt2(const Blattzahlen &zahl, const Blattform &form)
 
     // The end time is asked for: start times in slots 11-13, spans in 20-22.
     z.leer();
-    z.text(blanks(vorne[0]) + zahltext(zahl[20]) + " min");
-    z.text(zeit(11) + pfeilNach + "_____Uhr");
-    spanne(vorne[1], 21);
-    z.text(zeit(12) + pfeilNach + "_____Uhr");
-    spanne(vorne[2], 22);
-    z.text(zeit(13) + pfeilNach + "_____Uhr");
+    z.text(blanks(vorne[0]) + t(zahl[20]) + " min");
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            spanne(vorne[k], 20 + k);
+        z.zeile(Zeile()
+                    .text(zeit(11 + k) + " Uhr" + pfeil)
+                    .luecke("_____", zeitNach(zahl[11 + k], zahl[20 + k]))
+                    .text("Uhr"));
+    }
 
-    // The span is asked for: start times in slots 14-16, end times in 26-28.
+    // The span is asked for: start times in slots 14-16, end times in 26-28; its answer
+    // right-aligned in the blanks before "min" and "h".
     z.leer();
-    z.text(blanks(vorne[3]) + "min");
-    z.text(zeit(14) + pfeilNach + uhrzeit(zahl[26]) + " Uhr");
-    for (int k = 0; k < 2; ++k) {
+    const GrossUndKlein kurz = spanneBis(zahl[14], zahl[26]);
+    z.zeile(Zeile().luecke(blanks(vorne[3] - 1), t(kurz.gross * 60 + kurz.klein)).text(" min"));
+    z.text(zeit(14) + " Uhr" + pfeil + uhrzeit(zahl[26]) + " Uhr");
+    for (int k = 1; k < 3; ++k) {
+        const GrossUndKlein s = spanneBis(zahl[14 + k], zahl[26 + k]);
         z.leer();
-        z.text(blanks(vorne[4 + k]) + "h      min");
-        z.text(zeit(15 + k) + pfeilNach + uhrzeit(zahl[27 + k]) + " Uhr");
+        z.zeile(Zeile()
+                    .luecke(blanks(vorne[3 + k] - 1), t(s.gross))
+                    .text(" h ")
+                    .luecke(blanks(4), t(s.klein))
+                    .text(" min"));
+        z.text(zeit(14 + k) + " Uhr" + pfeil + uhrzeit(zahl[26 + k]) + " Uhr");
     }
 
     // The start time is asked for: end times in slots 17-19, spans in 23-25.
     z.leer();
-    z.text(blanks(vorne[6]) + zahltext(zahl[23]) + " min");
-    z.text(pfeilVon + zeit(17) + " Uhr");
-    spanne(vorne[7], 24);
-    z.text(pfeilVon + zeit(18) + " Uhr");
-    spanne(vorne[8], 25);
-    z.text(pfeilVon + zeit(19) + " Uhr");
+    z.text(blanks(vorne[6]) + t(zahl[23]) + " min");
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            spanne(vorne[6 + k], 23 + k);
+        z.zeile(Zeile()
+                    .luecke("_____", zeitVor(zahl[17 + k], zahl[23 + k]))
+                    .text("Uhr" + pfeil + zeit(17 + k) + " Uhr"));
+    }
     return z.fertig();
 }
 
 std::vector<TextLine> blatt1(const Blattzahlen &zahl, const Blattform &form)
 {
-    const auto t = [](int wert) { return zahltext(wert); };
     Zeilen z(form.spalte);
     kopf(z, form, true, "(Beachte:  1 min = 60 s)", 19);
-    for (int i = 1; i <= 5; ++i) {
-        z.text(t(zahl[i]) + " s = __min___s" + blanks(18) + stundenteil(zahl[5 + i]) + " min "
-               + minutenteil(zahl[5 + i]) + " s = ____s");
-    }
+    umwandlungen(z, zahl, "min", "s", 18);
 
     z.leer();
     z.text("Am Bahnhof fährt alle " + t(zahl[11]) + " Minuten ein Bus ab:");
-    z.text(t(zahl[12]) + "." + t(zahl[13]) + " -> __.__  __.__  __.__  __.__  __.__  __.__");
+    Zeile bahnhof;
+    bahnhof.text(t(zahl[12]) + "." + t(zahl[13]) + " -> ");
+    z.zeile(abfahrten(bahnhof, spaetereAbfahrten(zahl[12], zahl[13], zahl[11], 6)));
     z.leer();
     z.text("Am Rathaus fährt regelmäßig ein Bus ab:");
-    z.text(t(zahl[15]) + "." + t(zahl[16]) + "  " + t(zahl[15]) + "." + t(zahl[16] + zahl[14])
-           + " -> __.__  __.__  __.__  __.__  __.__");
+    // The second shown departure is the first plus the interval.
+    Zeile rathaus;
+    rathaus.text(t(zahl[15]) + "." + t(zahl[16]) + "  " + t(zahl[15]) + "." + t(zahl[16] + zahl[14])
+                 + " -> ");
+    z.zeile(abfahrten(rathaus, spaetereAbfahrten(zahl[15], zahl[16] + zahl[14], zahl[14], 5)));
     z.leer();
     z.text("Am Marktplatz fuhr regelmäßig ein Bus ab:");
-    z.text("__.__  __.__  __.__  __.__  __.__ <- " + t(zahl[18]) + "." + t(zahl[19]) + "  "
-           + t(zahl[18]) + "." + t(zahl[19] + zahl[17]));
+    Zeile markt;
+    z.zeile(abfahrten(markt, fruehereAbfahrten(zahl[18], zahl[19], zahl[17], 5))
+                .text(" <- " + t(zahl[18]) + "." + t(zahl[19]) + "  " + t(zahl[18]) + "."
+                      + t(zahl[19] + zahl[17])));
 
     z.leer();
     z.text("Wie viel fehlt zur vollen Minute (Stunde)?");
     for (int k = 1; k <= 5; ++k) {
-        z.text(t(zahl[19 + 2 * k]) + " s + ___ s = 1 min" + blanks(10) + t(zahl[18 + 2 * k])
-               + " min + ___ min = 1 h");
+        const int sekunden = zahl[19 + 2 * k];
+        const int minuten = zahl[18 + 2 * k];
+        z.zeile(Zeile()
+                    .text(t(sekunden) + " s + ")
+                    .luecke("___", t(fehltBisVoll(sekunden)))
+                    .text(" s = 1 min" + blanks(10) + t(minuten) + " min + ")
+                    .luecke("___", t(fehltBisVoll(minuten)))
+                    .text(" min = 1 h"));
     }
 
     z.leer();
     z.text("Wie lang dauert es, bis der volle Tag vorüber ist?");
     z.text("Wandle die Ergebnisse dann noch in Minuten um!");
     for (int k = 1; k <= 5; ++k) {
-        z.text(zweistellig(zahl[18 + 2 * k] % 24) + " h " + t(zahl[19 + 2 * k])
-               + " min  +  ___ h ___ min    oder    _____ min");
+        const int stunde = zahl[18 + 2 * k] % 24;
+        const int minute = zahl[19 + 2 * k];
+        const GrossUndKlein rest = restDesTages(stunde, minute);
+        z.zeile(Zeile()
+                    .text(zweistellig(stunde) + " h " + t(minute) + " min  +  ")
+                    .luecke("___", t(rest.gross))
+                    .text(" h ")
+                    .luecke("___", t(rest.klein))
+                    .text(" min    oder    ")
+                    .luecke("_____", t(restDesTagesInMinuten(stunde, minute)))
+                    .text(" min"));
     }
     return z.fertig();
 }

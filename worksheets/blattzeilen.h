@@ -24,5 +24,9 @@ Blattform bildschirmform();
 // Arial 20 pt on paper.
 Blattform druckform(Blatt blatt);
 
-// The lines of `blatt` with the numbers `zahlen`, laid out in `form`. Draws nothing.
+// The lines of `blatt` with the numbers `zahlen`, laid out in `form`, each built once with
+// its gaps and their answers: each gap is an overlay of its line, the answer right-aligned
+// over it; the heading's run of blanks carries "Lösungen", centred. A gap of blanks keeps
+// one blank free next to the text on either side. The tasks are these lines with their
+// overlays hidden, the answers the same lines with them shown. Draws nothing.
 std::vector<TextLine> blattzeilen(Blatt blatt, const Blattzahlen &zahlen, const Blattform &form);

@@ -17,12 +17,6 @@
 
 namespace {
 const char *const titel = "VEK-Uhr: Arbeitsblatt";
-
-// The sheet Modul1::modus names: 72 sheet 2, any other code sheet 1.
-Blatt blattVonModus(int code)
-{
-    return code == modus::blatt2 ? Blatt::Blatt2 : Blatt::Blatt1;
-}
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge)
@@ -64,16 +58,15 @@ Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge)
 void Form7::vomHauptfenster()
 {
     show();
-    m_k.m.modus = modus::blatt1;
-    blattzeigen();
+    blattzeigen(Blatt::Blatt1);
 }
 
-void Form7::blattzeigen()
+void Form7::blattzeigen(Blatt blatt)
 {
-    // The numbers stay in zahl, shared with the memory game, until the next sheet:
-    // printing reads them from there.
-    m_k.m.zahl = ::blattzeigen(blattVonModus(m_k.m.modus), m_k.zufall, *flaeche);
-    m_ansicht = Ansicht::Aufgaben;
+    m_k.m.modus = blatt == Blatt::Blatt2 ? modus::blatt2 : modus::blatt1;
+    m_gezeigt = {blatt, ::blattzeigen(blatt, m_k.zufall, *flaeche), Ansicht::Aufgaben};
+    // zahl, shared with the memory game, holds them until the next sheet.
+    m_k.m.zahl = m_gezeigt.zahlen;
     Befehl5->setText(QStringLiteral("Lösungen"));
     Befehl5->setEnabled(true);
     Befehl6->setEnabled(true);
@@ -81,44 +74,37 @@ void Form7::blattzeigen()
         Befehl3->setEnabled(true);
 }
 
-Form7::Gezeigt Form7::gezeigt() const
-{
-    return {blattVonModus(m_k.m.modus), m_k.m.zahl, m_ansicht};
-}
-
 void Form7::ansichtZeigen(Ansicht ansicht)
 {
-    m_ansicht = ansicht;
-    blattanzeigen(blattVonModus(m_k.m.modus), m_k.m.zahl, ansicht, *flaeche);
+    m_gezeigt.ansicht = ansicht;
+    blattanzeigen(m_gezeigt.blatt, m_gezeigt.zahlen, ansicht, *flaeche);
     Befehl5->setText(ansicht == Ansicht::Loesungen ? QStringLiteral("Aufgaben") : QStringLiteral("Lösungen"));
 }
 
 void Form7::Befehl2_Click()
 {
-    m_k.m.modus = modus::blatt1;
-    blattzeigen();
+    blattzeigen(Blatt::Blatt1);
 }
 
 void Form7::Befehl4_Click()
 {
-    m_k.m.modus = modus::blatt2;
-    blattzeigen();
+    blattzeigen(Blatt::Blatt2);
 }
 
 void Form7::Befehl5_Click()
 {
-    ansichtZeigen(m_ansicht == Ansicht::Loesungen ? Ansicht::Aufgaben : Ansicht::Loesungen);
+    ansichtZeigen(m_gezeigt.ansicht == Ansicht::Loesungen ? Ansicht::Aufgaben : Ansicht::Loesungen);
 }
 
 void Form7::Befehl6_Click()
 {
-    speichern(gezeigt());
+    speichern(m_gezeigt);
 }
 
 void Form7::Befehl3_Click()
 {
-    const MessageBox frage = MessageBox::question(titel, druckfrage(m_ansicht), MessageBox::Icon::None,
-                                                  MessageBox::Answer::Yes);
+    const MessageBox frage = MessageBox::question(titel, druckfrage(m_gezeigt.ansicht),
+                                                  MessageBox::Icon::None, MessageBox::Answer::Yes);
     if (m_k.meldungen.show(frage) != MessageBox::Answer::Yes)
         return;
 
@@ -126,7 +112,7 @@ void Form7::Befehl3_Click()
     m_druckfokus = focusWidget() == Befehl3;
     Befehl3->setEnabled(false);
     wartehinweis->show();
-    m_imDruck = gezeigt();
+    m_imDruck = m_gezeigt;
     blattdrucken(m_imDruck->blatt, m_imDruck->zahlen, m_drucker, m_imDruck->ansicht);
 }
 

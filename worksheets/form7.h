@@ -44,15 +44,16 @@ private:
     void Befehl4_Click();
     void Befehl5_Click();
     void Befehl6_Click();
-    void blattzeigen();
+    // A new `blatt` with new numbers, its tasks shown; which and the numbers published in
+    // modus and zahl.
+    void blattzeigen(Blatt blatt);
     void ansichtZeigen(Ansicht ansicht);
-    Gezeigt gezeigt() const;
     void gedruckt(PrintResult ergebnis);
     void speichern(const Gezeigt &blatt);
 
     Printer &m_drucker;
     SaveDialogs &m_dialoge;
-    Ansicht m_ansicht = Ansicht::Aufgaben;
+    Gezeigt m_gezeigt{Blatt::Blatt1, {}, Ansicht::Aufgaben};
     // The sheet on its way to the printer: what is offered as a PDF when it did not get there.
     std::optional<Gezeigt> m_imDruck;
     bool m_druckfokus = false;

@@ -65,7 +65,8 @@ private slots:
     void blattSchrumpftGleichmaessigUndNurSoweitNoetig_data();
     void blattSchrumpftGleichmaessigUndNurSoweitNoetig();
 
-    // Guards against any change to the sheet where Arial's metrics fit, as they always did.
+    // Guards against any change to the sheet, tasks or answers, where Arial's metrics fit, as
+    // they always did.
     void mitLiberationUnveraendert_data();
     void mitLiberationUnveraendert();
 };
@@ -93,6 +94,7 @@ void TestBlattschrift::jedeZeileEndetInDerFlaeche()
     TextSurface *flaeche = f.flaeche;
     QCOMPARE(flaeche->geometry(), f.rect());
     const QFontMetricsF fm(flaeche->font(), flaeche);
+    const QFontMetricsF fett(overlayFont(flaeche->font()), flaeche);
     const double s = flaeche->scale();
     QVERIFY(s > 0.5 && s <= 1);
 
@@ -107,10 +109,11 @@ void TestBlattschrift::jedeZeileEndetInDerFlaeche()
         letzte = i;
         // Where the line ends, from the font's own widths at the sheet's scale.
         const QPointF start = flaeche->textPosition(i);
-        const double ende = start.x() + s * fm.horizontalAdvance(fromUtf8(zeilen[i].text));
+        const double ende = s * lineEnd(fm, fett, zeilen[i]);
         QVERIFY2(ende <= flaeche->width() - freiRand,
                  qPrintable(QStringLiteral("line %1 ends at %2 of %3: %4")
                                 .arg(i + 1).arg(ende).arg(flaeche->width() - freiRand).arg(fromUtf8(zeilen[i].text))));
+
         // And as drawn: its ink reaches that far and no further, so nothing is cut off.
         const int tinteRechts = tinte(bild, links, qFloor(start.y()), qCeil(start.y() + s * fm.height()), grund).right();
         QVERIFY2(tinteRechts >= ende - 3 && tinteRechts <= ende + 1,
@@ -121,7 +124,8 @@ void TestBlattschrift::jedeZeileEndetInDerFlaeche()
              qPrintable(QStringLiteral("last line's bottom at %1 of %2").arg(unten).arg(flaeche->height() - freiRand)));
     const QRect alles = tinte(bild, links, 0, bild.height(), grund);
     QVERIFY(!alles.isEmpty());
-    QVERIFY2(QRectF(flaeche->rect()).adjusted(0, 0, -freiRand, -freiRand).contains(alles),
+    // (A glyph's antialiased edge may reach a pixel past its advance, as on each line.)
+    QVERIFY2(QRectF(flaeche->rect()).adjusted(0, 0, 1 - freiRand, 1 - freiRand).contains(alles),
              qPrintable(QStringLiteral("ink %1,%2 to %3,%4").arg(alles.left()).arg(alles.top()).arg(alles.right()).arg(alles.bottom())));
 
     // A screen reader still gets the sheet's lines as they are.
@@ -142,6 +146,7 @@ void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig()
     TestAnwendung a;
     TextSurface *flaeche = blatt(a, blatt1).flaeche;
     const QFontMetricsF fm(flaeche->font(), flaeche);
+    const QFontMetricsF fett(overlayFont(flaeche->font()), flaeche);
     const double s = flaeche->scale();
     double breitest = 0, unten = 0;
     const auto &zeilen = flaeche->lines();
@@ -153,7 +158,7 @@ void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig()
         QCOMPARE(start.x(), s * columnStart(fm, zeilen[i].column));
         QCOMPARE(start.y(), s * double(i) * fm.lineSpacing());
         QCOMPARE(flaeche->sheetPosition(i), QPointF(columnStart(fm, zeilen[i].column), double(i) * fm.lineSpacing()));
-        breitest = std::max(breitest, lineEnd(fm, zeilen[i]));
+        breitest = std::max(breitest, lineEnd(fm, fett, zeilen[i]));
         unten = double(i) * fm.lineSpacing() + fm.height();
     }
     const double breite = flaeche->width() - freiRand, hoehe = flaeche->height() - freiRand;
@@ -171,7 +176,12 @@ void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig()
 
 void TestBlattschrift::mitLiberationUnveraendert_data()
 {
-    jedeZeileEndetInDerFlaeche_data();
+    QTest::addColumn<bool>("blatt1");
+    QTest::addColumn<bool>("loesungen");
+    QTest::newRow("Blatt 1") << true << false;
+    QTest::newRow("Blatt 2") << false << false;
+    QTest::newRow("Lösungen zu Blatt 1") << true << true;
+    QTest::newRow("Lösungen zu Blatt 2") << false << true;
 }
 
 void TestBlattschrift::mitLiberationUnveraendert()
@@ -179,21 +189,45 @@ void TestBlattschrift::mitLiberationUnveraendert()
     if (nurDejavu())
         QSKIP("Only with Liberation Sans.");
     QFETCH(bool, blatt1);
+    QFETCH(bool, loesungen);
     TestAnwendung a;
-    TextSurface *flaeche = blatt(a, blatt1).flaeche;
+    Form7 &f = blatt(a, blatt1);
+    if (loesungen)
+        f.Befehl5->click();
+    TextSurface *flaeche = f.flaeche;
     QCOMPARE(flaeche->scale(), 1.0);
-    // The sheet drawn the plain way: each line at its column, one line height apart.
+    // The sheet drawn the plain way: each line at its column, one line height apart; each
+    // answer in bold at the end of its gap, the title in the middle of its blanks.
     QImage soll(flaeche->size(), QImage::Format_RGB32);
     soll.fill(Qt::white);
     {
         QPainter p(&soll);
-        p.setFont(flaeche->font());
-        p.setPen(toQColor(farbe::dunkelblau));
+        const QFont fett = overlayFont(flaeche->font());
         const QFontMetricsF fm(flaeche->font(), flaeche);
+        const QFontMetricsF fmFett(fett, flaeche);
         for (std::size_t i = 0; i < flaeche->lines().size(); ++i) {
             const TextLine &l = flaeche->lines()[i];
-            if (!l.isEmpty())
-                p.drawText(QPointF(columnStart(fm, l.column), double(i) * fm.lineSpacing() + fm.ascent()), fromUtf8(l.text));
+            if (l.isEmpty())
+                continue;
+            const double links = columnStart(fm, l.column);
+            const double grundlinie = double(i) * fm.lineSpacing() + fm.ascent();
+            p.setFont(flaeche->font());
+            p.setPen(toQColor(farbe::dunkelblau));
+            p.drawText(QPointF(links, grundlinie), fromUtf8(l.text));
+            if (!l.overlaysShown)
+                continue;
+            p.setFont(fett);
+            p.setPen(flaeche->overlayColour());
+            for (const TextOverlay &o : l.overlays) {
+                const double von = links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, o.begin)));
+                const double bis = links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, o.end)));
+                const double breite = fmFett.horizontalAdvance(fromUtf8(o.text));
+                const double x = o.align == TextOverlay::Align::Right ? bis - breite : (von + bis - breite) / 2;
+                p.save();
+                p.translate(x, grundlinie);
+                p.drawText(QPointF(0, 0), fromUtf8(o.text));
+                p.restore();
+            }
         }
     }
     QImage ist(flaeche->size(), QImage::Format_RGB32);

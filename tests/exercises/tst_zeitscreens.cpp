@@ -14,6 +14,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <memory>
 
 namespace {
@@ -125,10 +126,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<QString>("titel");
-        QTest::addColumn<int>("erwarteterModus");
-        QTest::newRow("Zeitgrößen") << zeitgroessen << "0/35" << "Zeitgrößen (Bruchteile)" << modus::bruchteile;
-        QTest::newRow("Zeitpunkte") << zeitpunkte << "0/23 0/60 0/55" << "Zeitpunkte (leicht+plus)" << modus::punkteLeicht;
-        QTest::newRow("Zeitspannen") << zeitspannen << "0/23 0/60 0/55" << "Zeitspannen (leicht)" << modus::spannenLeicht;
+        QTest::newRow("Zeitgrößen") << zeitgroessen << "0/35" << "Zeitgrößen (Bruchteile)";
+        QTest::newRow("Zeitpunkte") << zeitpunkte << "0/23 0/60 0/55" << "Zeitpunkte (leicht+plus)";
+        QTest::newRow("Zeitspannen") << zeitspannen << "0/23 0/60 0/55" << "Zeitspannen (leicht)";
     }
     void vomHauptfensterStartetBeiDerErstenStufe()
     {
@@ -136,21 +136,13 @@ private slots:
         QFETCH(QString, ziehungen);
         TestKontext tk;
         tk.navigation.main.setGeometry(200, 150, 434, 402);
-        tk.m.modus = 43;
-        tk.m.rechenart = rechenartMinus;
-        tk.m.zeittext.assign(35, '1');
         skriptieren(tk.zufall, ziehungen);
         Fenster f = oeffnen(name, tk.kontext());
         QCOMPARE(tk.zufall.left(), std::size_t{0});
         QVERIFY(f->isVisible());
         QTEST(f->windowTitle(), "titel");
-        QTEST(tk.m.modus, "erwarteterModus");
         QCOMPARE(f->geometry().topLeft(), QPoint(200, 150));
         QCOMPARE(tk.meldungen.count(), std::size_t{0});
-        if (name == zeitgroessen)
-            QCOMPARE(std::count(tk.m.zeittext.begin(), tk.m.zeittext.end(), '1'), 1);
-        if (name == zeitpunkte)
-            QCOMPARE(tk.m.rechenart, rechenartPlus);
     }
 
     // Guards against a slider that writes the wrong box, two digits where plain
@@ -337,9 +329,51 @@ private slots:
         }
     }
 
+    // --- The state other parts see: what these screens write into Modul1.
+
+    // Guards against a kind, level or operation that does not reach modus and rechenart,
+    // an order of fractions missing from zeittext, or a screen writing another screen's
+    // variables, also where the last visit left other codes there.
+    void geteilterZustandNenntArtUndStufe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<int>("modusWert");
+        QTest::addColumn<int>("rechenartWert");
+        QTest::addColumn<int>("benutzteBruchteile");  // the 1s in zeittext
+        const int alle = 35;
+        QTest::newRow("Zeitgrößen vom Hauptfenster") << zeitgroessen << QStringList{} << modus::bruchteile << rechenartMinus << 1;
+        QTest::newRow("Zeitgrößen Std + Min") << zeitgroessen << QStringList{"Std + Min"} << modus::stdMin << rechenartMinus << 1;
+        QTest::newRow("Zeitgrößen Ergänzen") << zeitgroessen << QStringList{"Ergänzen"} << modus::ergaenzen << rechenartMinus << 1;
+        QTest::newRow("Zeitpunkte vom Hauptfenster") << zeitpunkte << QStringList{} << modus::punkteLeicht << rechenartPlus << alle;
+        QTest::newRow("Zeitpunkte minus, dann schwer")
+            << zeitpunkte << QStringList{"minus", "schwer"} << modus::punkteSchwer << rechenartMinus << alle;
+        QTest::newRow("Zeitpunkte minus, schwer, dann plus")
+            << zeitpunkte << QStringList{"minus", "schwer", "plus"} << modus::punkteSchwer << rechenartPlus << alle;
+        QTest::newRow("Zeitspannen vom Hauptfenster") << zeitspannen << QStringList{} << modus::spannenLeicht << rechenartMinus << alle;
+        QTest::newRow("Zeitspannen mittel") << zeitspannen << QStringList{"mittel"} << modus::spannenMittel << rechenartMinus << alle;
+        QTest::newRow("Zeitspannen schwer") << zeitspannen << QStringList{"schwer"} << modus::spannenSchwer << rechenartMinus << alle;
+    }
+    void geteilterZustandNenntArtUndStufe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, knoepfe);
+        TestKontext tk;
+        // What the last visit of another screen may have left.
+        tk.m.modus = 43;
+        tk.m.rechenart = rechenartMinus;
+        tk.m.zeittext.assign(35, '1');
+        tk.zufall.continueEndlessly();
+        Fenster f = oeffnen(name, tk.kontext());
+        druecken(*f, knoepfe);
+        QTEST(tk.m.modus, "modusWert");
+        QTEST(tk.m.rechenart, "rechenartWert");
+        QTEST(int(std::count(tk.m.zeittext.begin(), tk.m.zeittext.end(), '1')), "benutzteBruchteile");
+    }
+
     // Guards against a task whose answer or span does not reach the shared variables the
     // judgement and the other screens read, or a screen writing another screen's ones.
-    void aufgabeSchreibtDieGeteiltenVariablen_data()
+    void geteilterZustandHaeltAufgabeUndLoesung_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("knoepfe");
@@ -358,7 +392,7 @@ private slots:
         QTest::newRow("Zeitspannen schwer: die Spanne ist gesucht, aufgstd hält die Endzeit")
             << zeitspannen << QStringList{"schwer"} << "0/23 0/60 0/55 17/20 40/60 25/55 3/22" << 3 << 10 << 5 << 30;
     }
-    void aufgabeSchreibtDieGeteiltenVariablen()
+    void geteilterZustandHaeltAufgabeUndLoesung()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, knoepfe);
@@ -381,61 +415,57 @@ private slots:
         }
     }
 
-    // Guards against a code of another screen in modus or rechenart (a worksheet's running
-    // index, 0 after "Abbruch") that makes a task of another kind or level, or no task.
-    void fremderCodeGiltAlsErsteArtOderStufe_data()
+    // Guards against a screen that takes its kind, level or operation back from modus or
+    // rechenart, where another part's code stands (a worksheet's, 0 after "Abbruch"): the
+    // next task would be of another kind or level. It must be the task the screen makes
+    // without that code.
+    void fremderCodeAendertArtUndStufeNicht_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("ziehungen");
-        QTest::addColumn<int>("stunde");
-        QTest::addColumn<int>("minute");
+        QTest::addColumn<QStringList>("knoepfe");
         QTest::addColumn<int>("modusWert");
         QTest::addColumn<int>("rechenartWert");
-        QTest::addColumn<QString>("naechste");
-        QTest::addColumn<QStringList>("felder");
-        QTest::addColumn<QStringList>("texte");
-        const QString leicht = QStringLiteral("22/23 50/60 10/55");
-        const QString null = QStringLiteral("0/23 0/60 0/55");
-        const QStringList links{"Bezeichnung2", "Bezeichnung3", "Bezeichnung5", "Bezeichnung6", "Bezeichnung8"};
-        const QStringList linksGegeben{"00", "00", "0", "0", " 5 min"};
-        QTest::newRow("Zeitgrößen: modus 51 gilt als Bruchteile")
-            << zeitgroessen << "0/35" << 0 << 30 << modus::spannenLeicht << 0 << "3/35"
-            << QStringList{"Bezeichnung2"} << QStringList{"ein Viertel einer Stunde"};
-        QTest::newRow("Zeitgrößen: modus 0 gilt als Bruchteile")
-            << zeitgroessen << "0/35" << 0 << 30 << modus::keiner << 0 << "5/35"
-            << QStringList{"Bezeichnung2"} << QStringList{"drei Viertel einer Stunde"};
-        QTest::newRow("Zeitpunkte: modus 51 gilt als leicht")
-            << zeitpunkte << leicht << 23 << 5 << modus::spannenLeicht << rechenartPlus << null << links << linksGegeben;
-        QTest::newRow("Zeitpunkte: rechenart 7 gilt als plus")
-            << zeitpunkte << leicht << 23 << 5 << modus::punkteLeicht << 7 << null << links << linksGegeben;
-        QTest::newRow("Zeitspannen: modus 41 gilt als leicht")
-            << zeitspannen << "8/23 55/60 15/55" << 0 << 20 << modus::punkteLeicht << 0 << null
-            << QStringList{"Bezeichnung1", "Bezeichnung2"} << QStringList{"00.00", "00.05"};
+        QTest::newRow("Zeitgrößen Bruchteile, modus 51") << zeitgroessen << QStringList{} << modus::spannenLeicht << 0;
+        QTest::newRow("Zeitgrößen Std + Min, modus 0") << zeitgroessen << QStringList{"Std + Min"} << modus::keiner << 0;
+        QTest::newRow("Zeitgrößen Ergänzen, modus 41") << zeitgroessen << QStringList{"Ergänzen"} << modus::bruchteile << 0;
+        QTest::newRow("Zeitpunkte leicht+plus, modus 51") << zeitpunkte << QStringList{} << modus::spannenLeicht << rechenartPlus;
+        QTest::newRow("Zeitpunkte leicht+plus, rechenart 7") << zeitpunkte << QStringList{} << modus::punkteLeicht << 7;
+        QTest::newRow("Zeitpunkte mittel+minus, modus 41 und rechenart plus")
+            << zeitpunkte << QStringList{"mittel", "minus"} << modus::punkteLeicht << rechenartPlus;
+        QTest::newRow("Zeitspannen leicht, modus 41") << zeitspannen << QStringList{} << modus::punkteLeicht << 0;
+        QTest::newRow("Zeitspannen schwer, modus 0") << zeitspannen << QStringList{"schwer"} << modus::keiner << 0;
     }
-    void fremderCodeGiltAlsErsteArtOderStufe()
+    void fremderCodeAendertArtUndStufeNicht()
     {
         QFETCH(QString, name);
-        QFETCH(QString, ziehungen);
-        QFETCH(int, stunde);
-        QFETCH(int, minute);
+        QFETCH(QStringList, knoepfe);
         QFETCH(int, modusWert);
         QFETCH(int, rechenartWert);
-        QFETCH(QString, naechste);
-        QFETCH(QStringList, felder);
-        QFETCH(QStringList, texte);
-        TestKontext tk;
-        skriptieren(tk.zufall, ziehungen);
-        Fenster f = oeffnen(name, tk.kontext());
-        f->HBildlauf1->setValue(stunde);
-        f->HBildlauf2->setValue(minute);
-        tk.m.modus = modusWert;
-        tk.m.rechenart = rechenartWert;
-        skriptieren(tk.zufall, naechste);
-        QTest::mouseClick(f->Befehl2, Qt::LeftButton);
-        QCOMPARE(tk.meldungen.last().text, std::string("Die Aufgabe ist richtig gelöst!"));
-        QCOMPARE(tk.zufall.left(), std::size_t{0});
-        for (int i = 0; i < felder.size(); ++i)
-            QCOMPARE(feld(*f, felder[i])->shownText(), texte[i]);
+        // The same screen twice on the same draws; one of them finds a foreign code.
+        struct Lauf {
+            TestKontext tk;
+            Fenster f;
+        };
+        std::array<Lauf, 2> laeufe;
+        for (Lauf &l : laeufe) {
+            l.tk.zufall.continueEndlessly();
+            l.f = oeffnen(name, l.tk.kontext());
+            druecken(*l.f, knoepfe);
+            // The right answer: the span on "Zeitspannen", the time sought elsewhere.
+            const bool spanne = name == zeitspannen;
+            l.f->HBildlauf1->setValue(spanne ? l.tk.m.lsgstd : l.tk.m.aufgstd);
+            l.f->HBildlauf2->setValue(spanne ? l.tk.m.lsgmin : l.tk.m.aufgmin);
+        }
+        laeufe[1].tk.m.modus = modusWert;
+        laeufe[1].tk.m.rechenart = rechenartWert;
+        for (Lauf &l : laeufe) {
+            QTest::mouseClick(l.f->Befehl2, Qt::LeftButton);
+            QCOMPARE(l.tk.meldungen.last().text, std::string("Die Aufgabe ist richtig gelöst!"));
+        }
+        QCOMPARE(laeufe[1].f->windowTitle(), laeufe[0].f->windowTitle());
+        QCOMPARE(laeufe[1].tk.zufall.drawn(), laeufe[0].tk.zufall.drawn());
+        QCOMPARE(texte(*laeufe[1].f), texte(*laeufe[0].f));
+        QCOMPARE(laeufe[1].tk.m.aufgstd * 60 + laeufe[1].tk.m.aufgmin, laeufe[0].tk.m.aufgstd * 60 + laeufe[0].tk.m.aufgmin);
     }
 
     // Guards against a lost or misworded restart message, one that comes after the new
@@ -503,12 +533,10 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (leicht+minus)"));
         druecken(*f, QStringLiteral("schwer"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (schwer+minus)"));
-        QCOMPARE(tk.m.rechenart, rechenartMinus);
         QCOMPARE(feld(*f, "Bezeichnung5")->shownText() + "." + feld(*f, "Bezeichnung6")->shownText(), QStringLiteral("03.10"));
         QCOMPARE(feld(*f, "Bezeichnung8")->shownText(), QStringLiteral(" 5 h 30 min"));
         druecken(*f, QStringLiteral("plus"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (schwer+plus)"));
-        QCOMPARE(tk.m.modus, modus::punkteSchwer);
         QCOMPARE(feld(*f, "Bezeichnung2")->shownText() + "." + feld(*f, "Bezeichnung3")->shownText(), QStringLiteral("21.40"));
     }
 

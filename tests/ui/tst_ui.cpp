@@ -170,7 +170,7 @@ void TestUi::textflaechePasstIhrenTextEin()
     flaeche.write(text);
 
     const QFontMetricsF fm(flaeche.font(), &flaeche);
-    const double breitest = lineEnd(fm, text.back());
+    const double breitest = lineEnd(fm, QFontMetricsF(overlayFont(flaeche.font()), &flaeche), text.back());
     const double unten = (zeilen - 1) * fm.lineSpacing() + fm.height();
     const QRectF bereich = flaeche.fitArea();
     // The layouts' margin stays free at the right and the bottom.

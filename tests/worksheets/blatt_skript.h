@@ -71,6 +71,5 @@ inline Blattzahlen blattwerte(Blatt blatt)
 {
     ScriptedRandom z;
     BlattWerte().skript(z, blatt == Blatt::Blatt1);
-    const Blattzahlen zahlen = blattzahlen(z);
-    return blatt == Blatt::Blatt1 ? blatt1zahlen(zahlen, z) : zahlen;
+    return neueBlattzahlen(blatt, z);
 }

@@ -34,7 +34,7 @@ inline QStringList woerter(const std::vector<TextLine> &zeilen)
     QString text;
     for (const TextLine &l : zeilen) {
         text += QString::fromStdString(l.text) + QLatin1Char('\n');
-        for (const TextOverlay &o : l.overlays)
+        for (const TextOverlay &o : l.overlaysShown ? l.overlays : std::vector<TextOverlay>{})
             text += QString::fromStdString(o.text) + QLatin1Char(' ');
         text += QLatin1Char('\n');
     }

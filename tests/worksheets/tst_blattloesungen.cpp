@@ -3,6 +3,7 @@
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "ui/random_source.h"
+#include "worksheets/blatt.h"
 #include "worksheets/blattloesungen.h"
 #include "worksheets/blattzeilen.h"
 
@@ -125,6 +126,12 @@ QStringList handBlatt2(const Form2 &f)
     if (f.ersteLeerzeile)
         z.prepend(QString());
     return z;
+}
+
+// The lines of the sheet as the screen or the paper has them.
+std::vector<TextLine> zeilen(Blatt blatt, const Blattzahlen &zahlen, bool papier, Ansicht ansicht)
+{
+    return papier ? druckblatt(blatt, zahlen, ansicht).lines : schirmzeilen(blatt, zahlen, ansicht);
 }
 
 QStringList gelesen(const std::vector<TextLine> &zeilen)
@@ -473,14 +480,15 @@ void TestBlattloesungen::loesungsblattStehtWieVonHandGerechnet()
     QFETCH(int, ueberschriftBlanks);
     const Blattzahlen zahlen = blattwerte(blatt);
     const Blattform form = papier ? druckform(blatt) : bildschirmform();
-    const std::vector<TextLine> aufgaben = blattzeilen(blatt, zahlen, form);
-    const std::vector<TextLine> loesungen = loesungszeilen(blatt, zahlen, form);
+    const std::vector<TextLine> aufgaben = zeilen(blatt, zahlen, papier, Ansicht::Aufgaben);
+    const std::vector<TextLine> loesungen = zeilen(blatt, zahlen, papier, Ansicht::Loesungen);
 
-    // The tasks stay as they are; the answers lie over them.
+    // The tasks stay as they are, and read without an answer; the answers lie over them.
     QCOMPARE(loesungen.size(), aufgaben.size());
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
         QCOMPARE(loesungen[i].column, aufgaben[i].column);
         QCOMPARE(loesungen[i].text, aufgaben[i].text);
+        QCOMPARE(aufgaben[i].shownText(), aufgaben[i].text);
         QVERIFY2(lueckenFehler(loesungen[i]).isEmpty(), qPrintable(lueckenFehler(loesungen[i])));
     }
     QCOMPARE(::gelesen(loesungen), gelesen);
@@ -512,9 +520,9 @@ void TestBlattloesungen::leereZahlenGebenEinBlattOhneAbbruch()
 {
     const Blattzahlen leer{};
     for (Blatt blatt : {Blatt::Blatt1, Blatt::Blatt2}) {
-        for (const Blattform &form : {bildschirmform(), druckform(blatt)}) {
-            const std::vector<TextLine> z = loesungszeilen(blatt, leer, form);
-            QCOMPARE(z.size(), blattzeilen(blatt, leer, form).size());
+        for (bool papier : {false, true}) {
+            const std::vector<TextLine> z = zeilen(blatt, leer, papier, Ansicht::Loesungen);
+            QCOMPARE(z.size(), zeilen(blatt, leer, papier, Ansicht::Aufgaben).size());
             QVERIFY(antworten(z) > 20);
         }
     }
@@ -536,11 +544,9 @@ void TestBlattloesungen::zufaelligeBlaetterRechnenRichtig()
     zufall.seed(20260214);
     const std::size_t erwartet = blatt == Blatt::Blatt1 ? 15 + 6 + 5 + 5 + 10 + 15 : 15 + 3 + 5 + 3;
     for (int n = 0; n < 2000; ++n) {
-        Blattzahlen zahlen = blattzahlen(zufall);
-        if (blatt == Blatt::Blatt1)
-            zahlen = blatt1zahlen(zahlen, zufall);
-        for (const Blattform &form : {bildschirmform(), druckform(blatt)}) {
-            const std::vector<TextLine> z = loesungszeilen(blatt, zahlen, form);
+        const Blattzahlen zahlen = neueBlattzahlen(blatt, zufall);
+        for (bool papier : {false, true}) {
+            const std::vector<TextLine> z = zeilen(blatt, zahlen, papier, Ansicht::Loesungen);
             QCOMPARE(antworten(z), erwartet);
             for (const TextLine &zeile : z)
                 QVERIFY2(lueckenFehler(zeile).isEmpty(), qPrintable(lueckenFehler(zeile)));

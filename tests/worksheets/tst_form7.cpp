@@ -81,6 +81,9 @@ private slots:
     void nichtGedrucktesBlattWirdAlsPdfGespeichert();
     void alsPdfSpeichertWasDerSchirmZeigt_data();
     void alsPdfSpeichertWasDerSchirmZeigt();
+    void geteilterZustandNenntBlattUndZahlen_data();
+    void geteilterZustandNenntBlattUndZahlen();
+    void fremderZustandAendertDasGezeigteBlattNicht();
 
 private:
     std::unique_ptr<TestKontext> t;
@@ -158,10 +161,8 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
 // Coming back must never show the old sheet or sheet 2.
 void TestForm7::vomHauptfensterZeigtImmerEinNeuesBlatt1()
 {
-    t->m.modus = modus::blatt2;
     neuesBlatt(nullptr, true);
     QVERIFY(f->isVisible());
-    QCOMPARE(t->m.modus, modus::blatt1);
     QCOMPARE(t->zufall.reseeds(), 1);
     QCOMPARE(t->zufall.left(), std::size_t(0));
     QCOMPARE(f->flaeche->lines().size(), std::size_t(33));
@@ -172,22 +173,19 @@ void TestForm7::vomHauptfensterZeigtImmerEinNeuesBlatt1()
 void TestForm7::blattKnoepfeZeichnenIhrBlattNeu_data()
 {
     QTest::addColumn<bool>("blatt1");
-    QTest::addColumn<int>("modus");
     QTest::addColumn<int>("zeilen");
-    QTest::newRow("Blatt 1") << true << modus::blatt1 << 33;
-    QTest::newRow("Blatt 2") << false << modus::blatt2 << 36;
+    QTest::newRow("Blatt 1") << true << 33;
+    QTest::newRow("Blatt 2") << false << 36;
 }
 
 void TestForm7::blattKnoepfeZeichnenIhrBlattNeu()
 {
     QFETCH(bool, blatt1);
-    QFETCH(int, modus);
     QFETCH(int, zeilen);
     f->show();
     QPushButton *knopf = blatt1 ? f->Befehl2 : f->Befehl4;
     for (int mal = 1; mal <= 2; ++mal) {
         neuesBlatt(knopf, blatt1);
-        QCOMPARE(t->m.modus, modus);
         QCOMPARE(t->zufall.reseeds(), mal);
         QCOMPARE(t->zufall.left(), std::size_t(0));
         QCOMPARE(f->flaeche->lines().size(), std::size_t(zeilen));
@@ -206,8 +204,9 @@ void TestForm7::textBeginntInSpalte30MitDerKlassischenZeichenbreite()
     QCOMPARE(f->flaeche->textPosition(2).y(), 2 * fm.lineSpacing());
     // The widest line still fits the window.
     double breitest = 0;
+    const QFontMetricsF fett(overlayFont(f->flaeche->font()), f->flaeche);
     for (const TextLine &l : f->flaeche->lines())
-        breitest = std::max(breitest, lineEnd(fm, l));
+        breitest = std::max(breitest, lineEnd(fm, fett, l));
     QVERIFY(breitest < f->width());
 }
 
@@ -274,8 +273,7 @@ void TestForm7::zweimalDruckenGibtZweiGleicheBlaetter()
     QCOMPARE(drucker->count(), std::size_t(2));
     QCOMPARE(drucker->documents()[0].lines, drucker->documents()[1].lines);
     QCOMPARE(drucker->documents()[0].lines.size(), std::size_t(35));
-    QCOMPARE(t->m.zahl, zahlen);
-    QCOMPARE(t->m.modus, modus::blatt2);
+    QCOMPARE(drucker->documents()[0].lines, druckblatt(Blatt::Blatt2, zahlen).lines);
 }
 
 // A print that silently fails leaves the teacher waiting at the printer; one the queue
@@ -416,7 +414,6 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
     f->show();
     blattZeigen(blatt);
     const Blattzahlen zahlen = t->m.zahl;
-    const int modus = t->m.modus;
     const auto aufgaben = f->flaeche->lines();
     const int gezogen = t->zufall.drawn();
     const int neuGesaet = t->zufall.reseeds();
@@ -427,8 +424,6 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
     QCOMPARE(f->flaeche->lines(), schirmzeilen(blatt, zahlen, Ansicht::Loesungen));
     QCOMPARE(t->zufall.drawn(), gezogen);
     QCOMPARE(t->zufall.reseeds(), neuGesaet);
-    QCOMPARE(t->m.zahl, zahlen);
-    QCOMPARE(t->m.modus, modus);
     const QImage loesungenBild = bild();
 
     // Outside the gaps and the button that changed its word, not a pixel moved.
@@ -468,15 +463,16 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
         const QFontMetricsF fm(fl.font(), &fl);
         const QFontMetricsF fmSchrift(schrift, &fl);
         for (const TextLine &z : fl.lines()) {
-            for (const TextOverlay &o : z.overlays) {
-                const OverlayPlace platz = overlayPlace(fm, fmSchrift, z, o);
+            const LineLayout zeile = layOutLine(fm, fmSchrift, z);
+            for (std::size_t k = 0; k < z.overlays.size(); ++k) {
+                const TextOverlay &o = z.overlays[k];
+                const OverlayPlace &platz = zeile.overlays[k];
                 QImage b(64, 32, QImage::Format_RGB32);
                 b.fill(toQColor(farbe::hellcyan));
                 QPainter maler(&b);
                 maler.setFont(schrift);
                 maler.setPen(toQColor(farbe::dunkelrot));
                 maler.translate(platz.left - std::floor(platz.left) + 2, fm.ascent() + 2);
-                maler.scale(platz.scale, platz.scale);
                 maler.drawText(QPointF(0, 0), fromUtf8(o.text));
                 maler.end();
                 for (int y = 0; y < b.height(); ++y)
@@ -718,6 +714,68 @@ void TestForm7::alsPdfSpeichertWasDerSchirmZeigt()
         break;
     }
     }
+}
+
+// --- The state other parts see: which sheet in modus, its numbers in zahl.
+
+void TestForm7::geteilterZustandNenntBlattUndZahlen_data()
+{
+    QTest::addColumn<QStringList>("schritte");  // "Hauptfenster" or a button's text
+    QTest::addColumn<int>("modusWert");
+    QTest::addColumn<int>("zahlenVon");  // the sheet whose numbers zahl holds: 1 or 2
+    QTest::newRow("vom Hauptfenster, wo zuletzt Blatt 2 war") << QStringList{"Hauptfenster"} << modus::blatt1 << 1;
+    QTest::newRow("Blatt 2") << QStringList{"Hauptfenster", "Blatt 2"} << modus::blatt2 << 2;
+    QTest::newRow("Blatt 2, dann Blatt 1") << QStringList{"Hauptfenster", "Blatt 2", "Blatt 1"} << modus::blatt1 << 1;
+    QTest::newRow("Lösungen zu Blatt 2") << QStringList{"Hauptfenster", "Blatt 2", "Lösungen"} << modus::blatt2 << 2;
+    QTest::newRow("Blatt 2 gedruckt") << QStringList{"Hauptfenster", "Blatt 2", "Drucken"} << modus::blatt2 << 2;
+    // The numbers stay for whoever reads them next; "Abbruch" leaves no activity on.
+    QTest::newRow("Abbruch") << QStringList{"Hauptfenster", "Blatt 2", "Abbruch"} << modus::keiner << 2;
+}
+
+// Guards against a sheet that does not reach modus and zahl, where the other parts and the
+// memory game find the worksheet's code and numbers, or a print or answer view that draws
+// other numbers into them.
+void TestForm7::geteilterZustandNenntBlattUndZahlen()
+{
+    QFETCH(QStringList, schritte);
+    t->m.modus = modus::blatt2;
+    for (const QString &schritt : schritte) {
+        if (schritt == QStringLiteral("Hauptfenster") || schritt.startsWith(QStringLiteral("Blatt"))) {
+            neuesBlatt(schritt == QStringLiteral("Blatt 2") ? f->Befehl4
+                           : schritt == QStringLiteral("Blatt 1") ? f->Befehl2
+                                                                : nullptr,
+                       schritt != QStringLiteral("Blatt 2"));
+            continue;
+        }
+        t->meldungen.answer(MessageBox::Answer::Yes);
+        for (QPushButton *k : f->findChildren<QPushButton *>())
+            if (k->text() == schritt)
+                k->click();
+    }
+    QTEST(t->m.modus, "modusWert");
+    QFETCH(int, zahlenVon);
+    QCOMPARE(t->m.zahl, blattwerte(zahlenVon == 2 ? Blatt::Blatt2 : Blatt::Blatt1));
+}
+
+// Guards against a screen that takes its sheet back from modus and zahl: what another part
+// writes there (the memory game its cards' hours) would put sheet 1's lines, other numbers
+// or another file name on the answers, the print and the PDF of the sheet on the screen.
+void TestForm7::fremderZustandAendertDasGezeigteBlattNicht()
+{
+    f->show();
+    blattZeigen(Blatt::Blatt2);
+    const Blattzahlen zahlen = t->m.zahl;
+    t->m.modus = modus::blatt1;
+    t->m.zahl = Blattzahlen{};
+    f->Befehl5->click();
+    QCOMPARE(f->flaeche->lines(), schirmzeilen(Blatt::Blatt2, zahlen, Ansicht::Loesungen));
+    t->meldungen.answer(MessageBox::Answer::Yes);
+    f->Befehl3->click();
+    QCOMPARE(drucker->count(), std::size_t(1));
+    QCOMPARE(drucker->documents()[0].lines, druckblatt(Blatt::Blatt2, zahlen, Ansicht::Loesungen).lines);
+    f->Befehl6->click();
+    QCOMPARE(dialoge->count(), std::size_t(1));
+    QCOMPARE(dialoge->asked().front().fileName, std::string("Arbeitsblatt-2-Loesungen.pdf"));
 }
 
 QTEST_MAIN(TestForm7)

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // The answer sheet as drawn on the screen and on paper: every answer over its own gap in
 // bold dark red, the tasks where they were, at the task sheet's scale. With UHR_NUR_DEJAVU
-// set the font at hand is wider than Arial, and answers wider than their gaps.
+// set the font at hand is wider than Arial, and gaps too narrow for their answers are laid
+// out wider, on the tasks and the answers alike.
 #include "tests/support/nur_dejavu.h"
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
@@ -16,10 +17,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTest>
@@ -63,6 +67,26 @@ QString pdfDatei(const QTemporaryDir &dir, const PrintDocument &d, const QString
     return pfad;
 }
 
+// The dark red ink of `text` drawn alone in `font` at `scale`: what an answer drawn at
+// the sheet's own size covers.
+QSize tinteAllein(const QString &text, const QFont &font, double scale)
+{
+    QImage bild(400, 100, QImage::Format_RGB32);
+    bild.fill(toQColor(farbe::hellcyan));
+    QPainter maler(&bild);
+    maler.scale(scale, scale);
+    maler.setFont(font);
+    maler.setPen(toQColor(farbe::dunkelrot));
+    maler.drawText(QPointF(10, 50), text);
+    maler.end();
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (rot(bild.pixel(x, y)))
+                r |= QRect(x, y, 1, 1);
+    return r.size();
+}
+
 // Runs a tool to its end; false if it failed. What it printed goes to `ausgabe`.
 bool programm(const QString &name, const QStringList &argumente, QString *ausgabe = nullptr)
 {
@@ -84,6 +108,8 @@ private slots:
     void schirmZeigtAntwortenUeberIhrenLuecken();
     void papierTraegtAntwortenUeberIhrenLuecken_data();
     void papierTraegtAntwortenUeberIhrenLuecken();
+    void mitLiberationWirdKeineZeileBreiter_data();
+    void mitLiberationWirdKeineZeileBreiter();
 
 private:
     QTemporaryDir m_dir;
@@ -136,7 +162,12 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
             plaetze.push_back({f.overlayArea(i, k), f.lines()[i].overlays[k].align,
                                fromUtf8(f.lines()[i].overlays[k].text)});
     QCOMPARE(plaetze.size(), std::size_t(blatt == Blatt::Blatt1 ? 57 : 27));
-    // Each where Qt's own layout of the whole line puts the gap's characters.
+    // Each where Qt's own layout of the whole line puts the gap's characters, moved right
+    // by as much as the gaps before it were widened; a gap too narrow for its answer in the
+    // font at hand widened to the answer's width, a title among blanks with all but half a
+    // blank of the blanks beside it as room.
+    const QFontMetricsF fm(f.font(), &f);
+    const QFontMetricsF fett(overlayFont(f.font()), &f);
     for (std::size_t i = 0; i < f.lines().size(); ++i) {
         const TextLine &z = f.lines()[i];
         const QString text = fromUtf8(z.text);
@@ -144,16 +175,25 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
         layout.beginLayout();
         const QTextLine zeile = layout.createLine();
         layout.endLayout();
-        const QFontMetricsF fm(f.font(), &f);
+        const auto x = [&](std::size_t byte) {
+            const int zeichen = int(fromUtf8(z.text.substr(0, byte)).size());
+            return f.scale() * (columnStart(fm, z.column) + zeile.cursorToX(zeichen));
+        };
+        double mehr = 0;
         for (std::size_t k = 0; k < z.overlays.size(); ++k) {
+            const TextOverlay &o = z.overlays[k];
             const QRectF b = f.overlayArea(i, k);
-            const auto x = [&](std::size_t byte) {
-                const int zeichen = int(fromUtf8(z.text.substr(0, byte)).size());
-                return f.scale() * (columnStart(fm, z.column) + zeile.cursorToX(zeichen));
-            };
-            QVERIFY2(std::abs(b.left() - x(z.overlays[k].begin)) < 0.5 && std::abs(b.right() - x(z.overlays[k].end)) < 0.5,
+            const double links = x(o.begin) + mehr;
+            double rechts = x(o.end) + mehr;
+            const double antwort = f.scale() * fett.horizontalAdvance(fromUtf8(o.text));
+            const double beiseite = o.align == TextOverlay::Align::Centre ? f.scale() * fm.horizontalAdvance(QLatin1Char(' ')) : 0;
+            if (antwort > rechts - links + beiseite) {
+                mehr += antwort - (rechts - links + beiseite);
+                rechts = links + antwort - beiseite;
+            }
+            QVERIFY2(std::abs(b.left() - links) < 0.5 && std::abs(b.right() - rechts) < 0.5,
                      qPrintable(QStringLiteral("line %1, gap %2: %3-%4, %5-%6 in the line's layout").arg(i).arg(k)
-                                    .arg(b.left()).arg(b.right()).arg(x(z.overlays[k].begin)).arg(x(z.overlays[k].end))));
+                                    .arg(b.left()).arg(b.right()).arg(links).arg(rechts)));
             QCOMPARE(b.top(), f.textPosition(i).y());
         }
     }
@@ -184,6 +224,12 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
     for (const Platz &p : plaetze) {
         const QRect tinte = rotDrin[&p];
         QVERIFY2(!tinte.isEmpty(), qPrintable(p.text));
+        // At the size of the sheet's text, with any font: a gap too narrow for its answer
+        // makes room instead of shrinking it.
+        const QSize allein = tinteAllein(p.text, overlayFont(f.font()), f.scale());
+        QVERIFY2(std::abs(tinte.width() - allein.width()) <= 1 && std::abs(tinte.height() - allein.height()) <= 1,
+                 qPrintable(QStringLiteral("%1: %2 x %3 px, %4 x %5 at the sheet's size").arg(p.text)
+                                .arg(tinte.width()).arg(tinte.height()).arg(allein.width()).arg(allein.height())));
         // Right-aligned in its gap; "Lösungen" in the middle of the heading's blanks.
         const double rechts = p.bereich.right() - (tinte.right() + 1);
         const double links = tinte.left() - p.bereich.left();
@@ -240,12 +286,17 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     // Every task word where it was, so at the tasks' scale; what is new are the answers.
     std::vector<QRectF> antworten;
     QStringList antwortTexte;
-    std::vector<QRectF> aufgabenWoerter = as.front().woerter;
+    // (An answer that fills its gap has the gap's box: the words are told apart by text.)
+    std::vector<std::pair<QRectF, QString>> aufgabenWoerter;
+    for (std::size_t i = 0; i < as.front().woerter.size(); ++i)
+        aufgabenWoerter.emplace_back(as.front().woerter[i], as.front().texte[i]);
     for (std::size_t i = 0; i < ls.front().woerter.size(); ++i) {
         const QRectF w = ls.front().woerter[i];
-        const auto gleich = std::find_if(aufgabenWoerter.begin(), aufgabenWoerter.end(), [&](const QRectF &r) {
-            return std::abs(r.left() - w.left()) < 0.01 && std::abs(r.top() - w.top()) < 0.01
-                && std::abs(r.right() - w.right()) < 0.01 && std::abs(r.bottom() - w.bottom()) < 0.01;
+        const auto gleich = std::find_if(aufgabenWoerter.begin(), aufgabenWoerter.end(), [&](const auto &a) {
+            const QRectF &r = a.first;
+            return a.second == ls.front().texte[i] && std::abs(r.left() - w.left()) < 0.01
+                && std::abs(r.top() - w.top()) < 0.01 && std::abs(r.right() - w.right()) < 0.01
+                && std::abs(r.bottom() - w.bottom()) < 0.01;
         });
         if (gleich != aufgabenWoerter.end()) {
             aufgabenWoerter.erase(gleich);
@@ -255,6 +306,12 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
         }
     }
     QVERIFY(aufgabenWoerter.empty());
+    // At the size of the task words, with any font: a PDF reader's box of a word is as
+    // high as the size it is set in.
+    const double hoehe = as.front().woerter.front().height();
+    for (std::size_t k = 0; k < antworten.size(); ++k)
+        QVERIFY2(std::abs(antworten[k].height() - hoehe) < 0.02 * hoehe,
+                 qPrintable(QStringLiteral("%1: %2 pt high, the tasks %3 pt").arg(antwortTexte[k]).arg(antworten[k].height()).arg(hoehe)));
     QStringList erwartet;
     for (const TextLine &z : loesungen.lines)
         for (const TextOverlay &o : z.overlays)
@@ -312,6 +369,49 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     QCOMPARE(rotDraussen, 0);
     for (std::size_t k = 0; k < antworten.size(); ++k)
         QVERIFY2(rotDrin[k] > 10, qPrintable(antwortTexte[k]));
+}
+
+void TestLoesungsblatt::mitLiberationWirdKeineZeileBreiter_data()
+{
+    QTest::addColumn<Blatt>("blatt");
+    QTest::addColumn<bool>("papier");
+    QTest::addColumn<QStringList>("verbreitert");  // the lines laid out wider than their text
+    QTest::newRow("Blatt 1 am Bildschirm") << Blatt::Blatt1 << false << QStringList();
+    QTest::newRow("Blatt 2 am Bildschirm") << Blatt::Blatt2 << false << QStringList();
+    QTest::newRow("Blatt 1 auf Papier") << Blatt::Blatt1 << true << QStringList();
+    // 14 blanks are narrower than "Lösungen" in bold: it stands before "V E K" instead.
+    QTest::newRow("Blatt 2 auf Papier") << Blatt::Blatt2 << true << QStringList();
+}
+
+// Guards against Liberation's sheets changing where Arial's metrics give every answer its
+// room: a line that makes room for an answer is drawn in pieces, no longer in one, and a
+// heading widened for its title moves the task sheet's words too.
+void TestLoesungsblatt::mitLiberationWirdKeineZeileBreiter()
+{
+    if (nurDejavu())
+        QSKIP("Only with Liberation Sans.");
+    QFETCH(Blatt, blatt);
+    QFETCH(bool, papier);
+    QFETCH(QStringList, verbreitert);
+    QWidget schirm;
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter blattPapier(&puffer);
+    QPaintDevice *geraet = papier ? static_cast<QPaintDevice *>(&blattPapier) : &schirm;
+    QFont schrift = arial(8.25);
+    std::vector<TextLine> zeilen = schirmzeilen(blatt, blattwerte(blatt), Ansicht::Loesungen);
+    if (papier) {
+        const PrintDocument d = druckblatt(blatt, blattwerte(blatt), Ansicht::Loesungen);
+        schrift = QFont(fromUtf8(d.fontName));
+        schrift.setStyleHint(QFont::SansSerif);
+        schrift.setPointSizeF(d.points);
+        zeilen = d.lines;
+    }
+    QStringList gefunden;
+    for (const TextLine &z : zeilen)
+        if (layOutLine(QFontMetricsF(schrift, geraet), QFontMetricsF(overlayFont(schrift), geraet), z).widened)
+            gefunden << fromUtf8(z.text);
+    QCOMPARE(gefunden, verbreitert);
 }
 
 UHR_TEST_MAIN_NUR_DEJAVU(TestLoesungsblatt)
