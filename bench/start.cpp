@@ -10,7 +10,7 @@
 // Run it on a real X server
 // with a session bus, as a desktop starts the program.
 
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 #include "ui/units.h"
 
 #include <QApplication>

@@ -7,16 +7,16 @@
 #include "clock/uhr.h"
 #include "clock/zeitworte.h"
 #include "clock/zeigerschritt.h"
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "core/modul1.h"
 #include "ui/beschreibung.h"
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 #include "ui/units.h"
 
 #include <benchmark/benchmark.h>
@@ -44,9 +44,9 @@ double sekunden(Uhrzeit::duration d)
 }
 
 // Says nothing: no benchmark clicks a clock, and make bench stays quiet.
-class StummerSprecher : public Sprecher {
+class StummerSprecher : public Speech {
 public:
-    void sagen(const std::string &) override {}
+    void say(const std::string &) override {}
 };
 
 // The main window as the program has it.

@@ -15,7 +15,7 @@
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/scroll_bar.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 
 #include <QPushButton>
 
@@ -126,7 +126,7 @@ void Form3::Befehl2_Click()
     const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
     // The clock read right is said now: closing the box brings the next one.
     if (richtig)
-        m_k.sprecher.sagen(uhrform(m.zeigerstd, m.zeigermin));
+        m_k.sprecher.say(uhrform(m.zeigerstd, m.zeigermin));
     if (antwortmeldung(m_k.meldungen, richtig))
         zufallsuhr();
 }

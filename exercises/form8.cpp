@@ -13,7 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 
 #include <QPushButton>
 
@@ -93,5 +93,5 @@ void Form8::Befehl20_Click()
 
 void Form8::Bezeichnung14_Click()
 {
-    m_k.sprecher.sagen(zielsatz(m_k.m.zahlstd, m_k.m.zahlmin));
+    m_k.sprecher.say(zielsatz(m_k.m.zahlstd, m_k.m.zahlmin));
 }

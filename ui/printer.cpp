@@ -5,7 +5,6 @@
 #include "ui/colours.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
-#include "ui/whole_file.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -77,12 +76,12 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
     return bytes;
 }
 
-std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document)
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document, const FileWriter &write)
 {
     const QByteArray pdf = pdfOf(document, {QPageSize(QPageSize::A4), {}});
     if (pdf.isEmpty())
         return "Die Seite konnte nicht angelegt werden.";
-    return writeWholeFile(path, pdf);
+    return write(path, pdf);
 }
 
 PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)

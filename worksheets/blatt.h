@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "ui/file_writer.h"
 #include "ui/print_document.h"
 #include "worksheets/blattzahlen.h"
 
@@ -57,6 +58,7 @@ struct PdfGespeichert {
 };
 
 // The sheet as `ansicht` shows it, as the A4 page "Drucken" would print, saved where the
-// teacher says in the dialog, which proposes pdfName(blatt, ansicht) in `ordner`.
+// teacher says in the dialog, which proposes pdfName(blatt, ansicht) in `ordner`, and
+// written by `schreiben`.
 PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
-                               const std::string &ordner);
+                               const std::string &ordner, const FileWriter &schreiben);

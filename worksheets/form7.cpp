@@ -19,10 +19,11 @@ namespace {
 const char *const titel = "VEK-Uhr: Arbeitsblatt";
 }  // namespace
 
-Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge)
+Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben)
     : Bildschirm(k, "Arbeitsblatt", 6510, 7725, farbe::hellcyan)
     , m_drucker(drucker)
     , m_dialoge(dialoge)
+    , m_schreiben(std::move(schreiben))
 {
     flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
     flaeche->setObjectName(QStringLiteral("flaeche"));
@@ -138,7 +139,7 @@ void Form7::gedruckt(PrintResult ergebnis)
 void Form7::speichern(const Gezeigt &blatt)
 {
     const PdfGespeichert ergebnis =
-        alsPdfSpeichern(blatt.blatt, blatt.zahlen, blatt.ansicht, m_dialoge, documentsFolder());
+        alsPdfSpeichern(blatt.blatt, blatt.zahlen, blatt.ansicht, m_dialoge, documentsFolder(), m_schreiben);
     // Saved is what the teacher chose in the dialog: no word more.
     if (ergebnis.ausgang == PdfGespeichert::Ausgang::Fehlgeschlagen)
         m_k.meldungen.show(MessageBox::stop(titel, ergebnis.meldung));

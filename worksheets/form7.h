@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/bildschirm.h"
+#include "ui/file_writer.h"
 #include "worksheets/blatt.h"
 
 #include <optional>
@@ -18,7 +19,8 @@ class TextSurface;
 class Form7 : public Bildschirm {
     Q_OBJECT
 public:
-    Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge);
+    // `schreiben` writes the PDF files.
+    Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben);
 
     void vomHauptfenster() override;
 
@@ -53,6 +55,7 @@ private:
 
     Printer &m_drucker;
     SaveDialogs &m_dialoge;
+    FileWriter m_schreiben;
     Gezeigt m_gezeigt{Blatt::Blatt1, {}, Ansicht::Aufgaben};
     // The sheet on its way to the printer: what is offered as a PDF when it did not get there.
     std::optional<Gezeigt> m_imDruck;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Qt's own save dialog, driven as a teacher uses it, with the German texts the program
 // loads at its start.
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 #include "ui/save_dialogs.h"
 
 #include <QAbstractButton>

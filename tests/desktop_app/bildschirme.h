@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/bildschirm.h"
-#include "core/form1.h"
-#include "core/hauptmenue.h"
+#include "app/form1.h"
+#include "app/hauptmenue.h"
 #include "tests/support/test_anwendung.h"
 
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // checks what must always hold; on a failure it prints the seed and the last events.
 // UHR_AFFE_SAAT=<seed> (and UHR_AFFE_EREIGNISSE=<count>) repeats one run.
 
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
@@ -20,7 +20,7 @@
 #include "tests/support/modal_box.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
-#include "tests/support/recording_sprecher.h"
+#include "tests/support/recording_speech.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -213,7 +213,7 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall;
     AffenMeldungen meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
@@ -659,7 +659,7 @@ private:
     // exercise clocks never tell their time in a tooltip or description.
     void sprechenPruefen(QWidget *fenster)
     {
-        const RecordingSprecher &sprecher = m_p->sprecher;
+        const RecordingSpeech &sprecher = m_p->sprecher;
         const std::size_t neu = sprecher.count() - m_gesagt;
         m_gesagt = sprecher.count();
         fehler(neu <= 1, std::to_string(neu) + " Sätze auf einmal gesagt");
@@ -798,7 +798,7 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
     Modul1 m;
     SeededRandom zufall(1);
     QtMessageBoxes meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;

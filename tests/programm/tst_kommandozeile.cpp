@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // What the command line asks for, read without any window: the zoom, help and version,
 // and a German one-line error with status 2 for everything the program does not know.
-#include "core/kommandozeile.h"
+#include "app/kommandozeile.h"
 
 #include <QCoreApplication>
 #include <QTest>

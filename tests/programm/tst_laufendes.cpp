@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // This test is the running program; the real program, started again, hands over to it:
 // the window the child sees comes to the front, and another zoom is answered in German.
-#include "core/einzelinstanz.h"
+#include "app/einzelinstanz.h"
 #include "memory/memo.h"
 #include "tests/programm/uhr_prozess.h"
 #include "tests/support/test_anwendung.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Texts Qt shows itself, on a system whose language is not German (run with LANG=C and
 // LC_ALL=C.UTF-8): standard buttons and the file dialog speak German.
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

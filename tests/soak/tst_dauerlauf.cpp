@@ -3,8 +3,8 @@
 // Long runs of the whole program: the auto-run for a million ticks, and a thousand
 // visits of every screen. Neither may leave more memory or more objects behind.
 
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "core/modul1.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
@@ -15,7 +15,7 @@
 #include "memory/memospiel.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_save_dialogs.h"
-#include "tests/support/recording_sprecher.h"
+#include "tests/support/recording_speech.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
@@ -54,7 +54,7 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall{2024};
     RecordingMessageBoxes meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     PdfFilePrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
+#include "platform/whole_file.h"
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/ipp_zwischenstelle.h"
 #include "tests/worksheets/pdf_text.h"
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
 #include "ui/label.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
@@ -385,7 +386,7 @@ struct Arbeitsblatt {
     SystemRandom zufall;
     SystemPrinter drucker;
     RecordingSaveDialogs dialoge;
-    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker, dialoge};
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker, dialoge, writeWholeFile};
 };
 }  // namespace
 

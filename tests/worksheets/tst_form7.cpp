@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
 #include "core/modus.h"
+#include "platform/whole_file.h"
 #include "tests/support/ohne_vorrecht.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
@@ -109,7 +110,7 @@ void TestForm7::init()
     t = std::make_unique<TestKontext>();
     drucker = std::make_unique<RecordingPrinter>();
     dialoge = std::make_unique<RecordingSaveDialogs>();
-    f = std::make_unique<Form7>(t->kontext(), *drucker, *dialoge);
+    f = std::make_unique<Form7>(t->kontext(), *drucker, *dialoge, writeWholeFile);
 }
 
 void TestForm7::cleanup()

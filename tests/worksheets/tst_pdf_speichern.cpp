@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "platform/whole_file.h"
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
@@ -64,7 +65,7 @@ void TestPdfSpeichern::blattWirdAlsSeiteGespeichert()
     const Blattzahlen zahlen = blattwerte(blatt);
     const QString pfad = m_dir->filePath(name);
     m_dialoge.answer(pfad.toStdString());
-    const PdfGespeichert ergebnis = alsPdfSpeichern(blatt, zahlen, ansicht, m_dialoge, m_dir->path().toStdString());
+    const PdfGespeichert ergebnis = alsPdfSpeichern(blatt, zahlen, ansicht, m_dialoge, m_dir->path().toStdString(), writeWholeFile);
 
     QCOMPARE(m_dialoge.count(), std::size_t(1));
     const SaveQuestion &frage = m_dialoge.asked().front();
@@ -86,7 +87,7 @@ void TestPdfSpeichern::blattWirdAlsSeiteGespeichert()
 void TestPdfSpeichern::abbrechenSpeichertNichts()
 {
     const PdfGespeichert ergebnis =
-        alsPdfSpeichern(Blatt::Blatt2, blattwerte(Blatt::Blatt2), Ansicht::Loesungen, m_dialoge, m_dir->path().toStdString());
+        alsPdfSpeichern(Blatt::Blatt2, blattwerte(Blatt::Blatt2), Ansicht::Loesungen, m_dialoge, m_dir->path().toStdString(), writeWholeFile);
     QCOMPARE(m_dialoge.count(), std::size_t(1));
     QCOMPARE(ergebnis.ausgang, PdfGespeichert::Ausgang::Abgebrochen);
     QVERIFY(ergebnis.meldung.empty());
@@ -99,7 +100,7 @@ void TestPdfSpeichern::fehlerNenntDateiUndGrund()
     const QString pfad = m_dir->filePath(QStringLiteral("USB-Stick/Arbeitsblatt-1.pdf"));
     m_dialoge.answer(pfad.toStdString());
     const PdfGespeichert ergebnis =
-        alsPdfSpeichern(Blatt::Blatt1, blattwerte(Blatt::Blatt1), Ansicht::Aufgaben, m_dialoge, m_dir->path().toStdString());
+        alsPdfSpeichern(Blatt::Blatt1, blattwerte(Blatt::Blatt1), Ansicht::Aufgaben, m_dialoge, m_dir->path().toStdString(), writeWholeFile);
     QCOMPARE(ergebnis.ausgang, PdfGespeichert::Ausgang::Fehlgeschlagen);
     QCOMPARE(QString::fromStdString(ergebnis.meldung),
              QStringLiteral("Die Datei wurde nicht gespeichert:\n\r") + pfad + QStringLiteral("\n\rDer Ordner fehlt."));

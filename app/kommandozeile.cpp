@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/kommandozeile.h"
+#include "app/kommandozeile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "tests/support/recording_sprecher.h"
-#include "ui/sprecher.h"
+#include "tests/support/recording_speech.h"
+#include "platform/qt_speech.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,12 +53,12 @@ private:
     qint64 m_laengste = 0;
 };
 
-// How long `sagen` kept the program's thread, in ms.
-qint64 sagenDauer(Sprecher &s, const std::string &text)
+// How long `say` kept the program's thread, in ms.
+qint64 sagenDauer(Speech &s, const std::string &text)
 {
     QElapsedTimer uhr;
     uhr.start();
-    s.sagen(text);
+    s.say(text);
     return uhr.elapsed();
 }
 
@@ -242,11 +242,11 @@ void TestSprecher::init()
 
 void TestSprecher::aufzeichnenderSprecherBehaeltJedenSatz()
 {
-    RecordingSprecher s;
-    Sprecher &sprecher = s;
-    sprecher.sagen(halbAcht);
-    sprecher.sagen("halb acht");
-    sprecher.sagen("halb acht");
+    RecordingSpeech s;
+    Speech &sprecher = s;
+    sprecher.say(halbAcht);
+    sprecher.say("halb acht");
+    sprecher.say("halb acht");
     QCOMPARE(s.count(), 3u);
     QCOMPARE(s.gesagt().front(), halbAcht);
     QCOMPARE(s.last(), std::string("halb acht"));
@@ -257,8 +257,8 @@ void TestSprecher::aufzeichnenderSprecherBehaeltJedenSatz()
 void TestSprecher::vorDemErstenSatzEntstehtNichts()
 {
     const int vorher = faeden();
-    QtSprecher s;
-    QSignalSpy stumm(&s, &QtSprecher::stumm);
+    QtSpeech s;
+    QSignalSpy stumm(&s, &QtSpeech::silent);
     QTest::qWait(100);
     QCOMPARE(faeden(), vorher);
     QCOMPARE(stumm.count(), 0);
@@ -290,10 +290,10 @@ void TestSprecher::ohneDeutscheStimmeStummUndSofort()
     }
 
     Herzschlag herz;
-    QtSprecher s(maschine);
-    QSignalSpy stumm(&s, &QtSprecher::stumm);
-    QSignalSpy bereit(&s, &QtSprecher::bereit);
-    QSignalSpy spricht(&s, &QtSprecher::spricht);
+    QtSpeech s(maschine);
+    QSignalSpy stumm(&s, &QtSpeech::silent);
+    QSignalSpy bereit(&s, &QtSpeech::ready);
+    QSignalSpy spricht(&s, &QtSpeech::speaking);
     QVERIFY(sagenDauer(s, halbAcht) < sagenDarfDauernMs);
     QVERIFY(stumm.wait(20000));
     // Silent from then on: the next click costs nothing and asks nobody.
@@ -336,10 +336,10 @@ void TestSprecher::deutscheStimmeSprichtOhneAufzuhalten()
     dienstAdresse(dienst.socket());
 
     Herzschlag herz;
-    QtSprecher s;
-    QSignalSpy stumm(&s, &QtSprecher::stumm);
-    QSignalSpy bereit(&s, &QtSprecher::bereit);
-    QSignalSpy spricht(&s, &QtSprecher::spricht);
+    QtSpeech s;
+    QSignalSpy stumm(&s, &QtSpeech::silent);
+    QSignalSpy bereit(&s, &QtSpeech::ready);
+    QSignalSpy spricht(&s, &QtSpeech::speaking);
     QVERIFY(sagenDauer(s, halbAcht) < sagenDarfDauernMs);
     QVERIFY2(bereit.wait(30000), stumm.isEmpty() ? "no answer" : qPrintable(stumm.first().first().toString()));
     const QString gefunden = bereit.first().first().toString();
@@ -369,9 +369,9 @@ void TestSprecher::haengenderDienstHaeltNichtsAuf()
     const int vorher = faeden();
 
     Herzschlag herz;
-    auto s = std::make_unique<QtSprecher>();
-    QSignalSpy stumm(s.get(), &QtSprecher::stumm);
-    QSignalSpy bereit(s.get(), &QtSprecher::bereit);
+    auto s = std::make_unique<QtSpeech>();
+    QSignalSpy stumm(s.get(), &QtSpeech::silent);
+    QSignalSpy bereit(s.get(), &QtSpeech::ready);
     for (const char *text : {"halb acht", "halb neun", "halb zehn"})
         QVERIFY(sagenDauer(*s, text) < sagenDarfDauernMs);
     QTest::qWait(1000);
@@ -382,7 +382,7 @@ void TestSprecher::haengenderDienstHaeltNichtsAuf()
     QElapsedTimer ende;
     ende.start();
     s.reset();
-    QVERIFY2(ende.elapsed() < QtSprecher::abschiedMs + 300, qPrintable(QString::number(ende.elapsed())));
+    QVERIFY2(ende.elapsed() < QtSpeech::closingMs + 300, qPrintable(QString::number(ende.elapsed())));
 
     // Once the service is gone the left thread ends by itself and nothing of it stays.
     haengt.schliessen();

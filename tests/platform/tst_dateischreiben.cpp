@@ -8,7 +8,7 @@
 #include "tests/support/ohne_vorrecht.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
-#include "ui/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +184,7 @@ void TestDateischreiben::pdfIstDieSeiteDesDruckers()
     d.lines[1].overlays = {{8, 10, "5"}, {13, 16, "45"}};
     const QString pfad = m_dir->filePath(QStringLiteral("Blätter/Arbeitsblatt-1.pdf"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Blätter"))));
-    QCOMPARE(savePdf(pfad.toStdString(), d), std::nullopt);
+    QCOMPARE(savePdf(pfad.toStdString(), d, writeWholeFile), std::nullopt);
     const QString seite = m_dir->filePath(QStringLiteral("seite.pdf"));
     QVERIFY(anlegen(seite, pdfOf(d, {QPageSize(QPageSize::A4), {}})));
     const QString text = pdftotext(pfad, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1);

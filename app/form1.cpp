@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/form1.h"
+#include "app/form1.h"
 
 #include "clock/zeigermitteilung.h"
 #include "clock/zeigerschritt.h"
 #include "clock/zeitworte.h"
 #include "core/fensterplatz.h"
-#include "core/hauptmenue.h"
+#include "app/hauptmenue.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
@@ -16,7 +16,7 @@
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 #include "ui/units.h"
 
 #include <QEvent>
@@ -152,7 +152,7 @@ void Form1::anzeigen(Zeigerstand stand, Ablesung a)
 void Form1::Bild1_Click()
 {
     if (!m_satz.empty())
-        m_k.sprecher.sagen(m_satz);
+        m_k.sprecher.say(m_satz);
 }
 
 void Form1::autolauf(bool ein)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "ui/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/anwendung.h"
+#include "app/anwendung.h"
 
 #include "core/fensterplatz.h"
-#include "core/form1.h"
+#include "app/form1.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
 #include "exercises/form5.h"
 #include "exercises/form6.h"
 #include "exercises/form8.h"
 #include "memory/memo.h"
+#include "platform/whole_file.h"
 #include "ui/random_source.h"
 #include "worksheets/form7.h"
 
 #include <QFontDatabase>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
-                     Sprecher &sprecher, Printer &drucker, SaveDialogs &dialoge,
+                     Speech &sprecher, Printer &drucker, SaveDialogs &dialoge,
                      std::function<void()> beenden)
     : m_m(m)
     , m_zufall(zufall)
@@ -56,7 +57,7 @@ Form3 &Anwendung::form3() { return erstellt(m_form3, kontext()); }
 Form4 &Anwendung::form4() { return erstellt(m_form4, kontext()); }
 Form5 &Anwendung::form5() { return erstellt(m_form5, kontext()); }
 Form6 &Anwendung::form6() { return erstellt(m_form6, kontext()); }
-Form7 &Anwendung::form7() { return erstellt(m_form7, kontext(), m_drucker, m_dialoge); }
+Form7 &Anwendung::form7() { return erstellt(m_form7, kontext(), m_drucker, m_dialoge, FileWriter(writeWholeFile)); }
 Form8 &Anwendung::form8() { return erstellt(m_form8, kontext()); }
 memo &Anwendung::memospiel() { return erstellt(m_memo, kontext()); }
 

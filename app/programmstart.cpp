@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 
-#include "core/anwendung.h"
-#include "core/einzelinstanz.h"
-#include "core/form1.h"
-#include "core/kommandozeile.h"
+#include "app/anwendung.h"
+#include "app/einzelinstanz.h"
+#include "app/form1.h"
+#include "app/kommandozeile.h"
 #include "core/modul1.h"
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
+#include "platform/x11_window_system.h"
 #include "ui/fonts.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
 #include "ui/programmsymbol.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
-#include "ui/sprecher.h"
+#include "platform/qt_speech.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -140,12 +141,14 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Windows are placed to the device pixel where the X server tells them.
+    const X11WindowSystemInstalled fenstersystem;
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
     // Made before the windows, which speak through it, and gone after them. Nothing of
     // speech starts before the child's first click.
-    QtSprecher sprecher;
+    QtSpeech sprecher;
     SystemPrinter drucker;
     QtSaveDialogs dialoge;
     Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge, [] { QCoreApplication::exit(0); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
+
+#include "platform/locale_paper.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -18,7 +20,6 @@
 #include <thread>
 
 #include <cups/cups.h>
-#include <langinfo.h>
 
 // One print through CUPS, shared by the program's thread and the worker thread that
 // talks to the print server. The worker may outlive the program's interest in it.
@@ -95,17 +96,6 @@ int msUntil(Clock::time_point t)
 bool ok(ipp_status_t status)
 {
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
-}
-
-// The paper of the user's locale, for a queue that names none.
-QPageSize localePaper()
-{
-    const auto word = [](nl_item item) {
-        return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(nl_langinfo(item)));
-    };
-    const unsigned height = word(_NL_PAPER_HEIGHT);
-    const unsigned width = word(_NL_PAPER_WIDTH);
-    return width == 216 && height == 279 ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
 }
 
 int integer(ipp_t *collection, const char *name)

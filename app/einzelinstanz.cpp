@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/einzelinstanz.h"
+#include "app/einzelinstanz.h"
 
-#include "core/anwendung.h"
-#include "core/kommandozeile.h"
+#include "app/anwendung.h"
+#include "app/kommandozeile.h"
 #include "core/zahltext.h"
 #include "ui/message_boxes.h"
 
