@@ -10,7 +10,7 @@
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
-#include "ui/beschreibung.h"
+#include "ui/description.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -22,10 +22,10 @@
 #include <QEvent>
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 Form1::Form1(Kontext k, Hauptmenue &menue)
-    : ScreenWindow("U h r", 6510, 6030, hellcyan)
+    : ScreenWindow("U h r", 6510, 6030, lightCyan)
     , Bild1(new PictureArea(this, 240, 240, 4455, 4455, "Bild1"))
     , m_k(k)
     , m_menue(menue)
@@ -37,7 +37,7 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
     // The hand shows the child that the clock answers a click.
     Bild1->setCursor(Qt::PointingHandCursor);
-    addRectangle(120, 120, 4695, 5775, hellcyan);  // Figur4, behind the clock
+    addRectangle(120, 120, 4695, 5775, lightCyan);  // Figur4, behind the clock
     addRectangle(4920, 120, 1455, 5775);           // Shape1, around the menu column
     addRectangle(1560, 5040, 855, 375);            // Figur1, around the first read-out
     addRectangle(2520, 5040, 855, 375);            // Figur2, around the second read-out
@@ -55,17 +55,17 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross, "Befehl15");
 
     const Label::Style zeilenkopf{
-        .font = msSansSerif(9.75), .background = hellgrau, .align = Label::Align::Centre, .border = true};
+        .font = msSansSerif(9.75), .background = lightGrey, .align = Label::Align::Centre, .border = true};
     new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf, "Bezeichnung9");
     Befehl6 = addButton("ein", 240, 5280, 495, 255, klein, "Befehl6");
     Befehl7 = addButton("aus", 240, 5520, 495, 255, klein, "Befehl7");
     Befehl3 = zeigerknopf(*this, "plus", 720, 5280, "Befehl3");
     Befehl2 = zeigerknopf(*this, "minus", 720, 5520, "Befehl2");
 
-    const Label::Style stunde{.font = msSansSerif(12), .background = weiss, .align = Label::Align::Right};
+    const Label::Style stunde{.font = msSansSerif(12), .background = white, .align = Label::Align::Right};
     const Label::Style punkt{
-        .font = msSansSerif(13.5), .textColour = dunkelrot, .background = weiss, .align = Label::Align::Centre};
-    const Label::Style minute{.font = msSansSerif(12), .textColour = dunkelblau, .background = weiss};
+        .font = msSansSerif(13.5), .textColour = darkRed, .background = white, .align = Label::Align::Centre};
+    const Label::Style minute{.font = msSansSerif(12), .textColour = darkBlue, .background = white};
     Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde, "Bezeichnung1");
     new Label(this, ".", 1920, 5040, 135, 375, punkt, "Bezeichnung5");
     Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute, "Bezeichnung2");
@@ -146,7 +146,7 @@ void Form1::anzeigen(Zeigerstand stand, Ablesung a)
     Bezeichnung3->setText(zahltext(a.zeigerstd + 12));
     Bezeichnung4->setText(zweistellig(a.zeigermin));
     m_satz = uhrsatz(a.zeigerstd, a.zeigermin);
-    beschreibungSetzen(*Bild1, m_satz);
+    setDescription(*Bild1, m_satz);
 }
 
 void Form1::Bild1_Click()

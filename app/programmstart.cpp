@@ -12,7 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
-#include "ui/programmsymbol.h"
+#include "ui/program_icon.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
 #include "platform/qt_speech.h"
@@ -137,7 +137,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
         std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     applyLightLook();
     zoomFertigstellen();
-    programmsymbolSetzen();
+    useProgramIcon();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -10,7 +10,7 @@
 #include "app/anwendung.h"
 #include "app/form1.h"
 #include "core/modul1.h"
-#include "ui/beschreibung.h"
+#include "ui/description.h"
 #include "platform/cups_printer.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
@@ -150,7 +150,7 @@ void BM_Uhrsatz(benchmark::State &state)
     for (auto _ : state) {
         minute = (minute + 1) % 60;
         const auto a = Uhrzeit::now();
-        beschreibungSetzen(*bild, uhrsatz(7, minute));
+        setDescription(*bild, uhrsatz(7, minute));
         zeit += sekunden(Uhrzeit::now() - a);
         ++n;
     }

@@ -19,10 +19,10 @@
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 Form3::Form3(Kontext k)
-    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, hellcyan)
+    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
 {
@@ -34,12 +34,12 @@ Form3::Form3(Kontext k)
     const Label::Style ziffer{.font = msSansSerif(18), .align = Label::Align::Centre};
     const Label::Style punkt{.font = msSansSerif(24), .align = Label::Align::Centre};
     Label::Style zifferSchwarz = ziffer;
-    zifferSchwarz.textColour = schwarz;
+    zifferSchwarz.textColour = black;
     Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer, "Bezeichnung1");
     new Label(this, ".", 2040, 6720, 255, 495, punkt, "Bezeichnung5");
     Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer, "Bezeichnung3");
     new Label(this, "oder", 3000, 6840, 495, 255,
-              {.font = schrift, .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung10");
+              {.font = schrift, .background = lightCyan, .align = Label::Align::Centre}, "Bezeichnung10");
     Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer, "Bezeichnung2");
     new Label(this, ".", 4200, 6720, 255, 495, punkt, "Bezeichnung6");
     Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz, "Bezeichnung4");

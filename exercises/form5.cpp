@@ -12,7 +12,7 @@
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 namespace {
 // The level and the operation as modus and rechenart show them.
@@ -41,7 +41,7 @@ Form5::Form5(Kontext k)
     const QFont zeit = msSansSerif(13.5);
     const QFont punkt = msSansSerif(24);
     const Label::Style spanne{
-        .font = zeit, .background = hellgrau, .align = Label::Align::Centre, .border = true};
+        .font = zeit, .background = lightGrey, .align = Label::Align::Centre, .border = true};
     const Label::Style stunde{.font = zeit, .align = Label::Align::Right};
     const Label::Style trenner{.font = punkt, .align = Label::Align::Centre};
     const Label::Style minute{.font = zeit};

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace farbe;
+using namespace colour;
 
 namespace {
 // Where the board lies in the window, in twips.
@@ -45,13 +45,13 @@ static void bilderLaden()
 }
 
 memo::memo(Kontext k)
-    : Bildschirm(k, "Memospiel", 6510, 7215, weiss)
+    : Bildschirm(k, "Memospiel", 6510, 7215, white)
 {
     bilderLaden();
     setFont(msSansSerif(8.25));
 
     Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font(), "Befehl1");
-    const Label::Style hinweis{.font = msSansSerif(9.75), .textColour = dunkelblau, .background = hellcyan,
+    const Label::Style hinweis{.font = msSansSerif(9.75), .textColour = darkBlue, .background = lightCyan,
                                .align = Label::Align::Centre, .border = true};
     Bezeichnung26 = new Label(this,
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
@@ -65,10 +65,10 @@ memo::memo(Kontext k)
     Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775, "Bild1");
     Bild1->setAccessibleName(QStringLiteral("Bild mit Uhren"));
     Bild1->setBorderless();
-    Bild1->setBackground(hellcyan);
+    Bild1->setBackground(lightCyan);
     Bild1->setPicture(QStringLiteral(":/memory/uhrenbild.svg"));
 
-    const Label::Style karte{.font = msSansSerif(13.5), .textColour = blau, .background = hellcyan,
+    const Label::Style karte{.font = msSansSerif(13.5), .textColour = blue, .background = lightCyan,
                              .align = Label::Align::Centre, .border = true};
     for (int n = 1; n <= Memospiel::karten; ++n) {
         Label *l = new Label(Bild1, "", 0, 0, 975, 1455, karte);

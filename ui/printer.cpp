@@ -56,7 +56,7 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 
     double y = 0;
     for (const TextLine &line : document.lines) {
-        drawTextLine(painter, line, y, Qt::black, toQColor(farbe::dunkelrot));
+        drawTextLine(painter, line, y, Qt::black, toQColor(colour::darkRed));
         y += metrics.lineSpacing();
     }
     return painter.end();

@@ -99,7 +99,7 @@ void TestBlattschrift::jedeZeileEndetInDerFlaeche()
     QVERIFY(s > 0.5 && s <= 1);
 
     const QImage bild = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb grund = toQColor(farbe::hellcyan).rgb();
+    const QRgb grund = toQColor(colour::lightCyan).rgb();
     const int links = f.Befehl1->geometry().right() + 4;
     const auto &zeilen = flaeche->lines();
     std::size_t letzte = 0;
@@ -212,7 +212,7 @@ void TestBlattschrift::mitLiberationUnveraendert()
             const double links = columnStart(fm, l.column);
             const double grundlinie = double(i) * fm.lineSpacing() + fm.ascent();
             p.setFont(flaeche->font());
-            p.setPen(toQColor(farbe::dunkelblau));
+            p.setPen(toQColor(colour::darkBlue));
             p.drawText(QPointF(links, grundlinie), fromUtf8(l.text));
             if (!l.overlaysShown)
                 continue;

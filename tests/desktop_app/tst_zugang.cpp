@@ -16,7 +16,7 @@
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/programmsymbol.h"
+#include "ui/program_icon.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_surface.h"
 #include "worksheets/form7.h"
@@ -132,7 +132,7 @@ private slots:
 
 void TestZugang::initTestCase()
 {
-    programmsymbolSetzen();
+    useProgramIcon();
 }
 
 void TestZugang::jedesFensterZeigtDasProgrammsymbol()

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "tests/support/modal_box.h"
 #include "tests/support/scripted_random.h"
-#include "ui/beschreibung.h"
+#include "ui/description.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -400,14 +400,14 @@ void TestUi::beschreibungErreichtDenScreenreaderNurBeiAenderung()
     bild.installEventFilter(&tooltips);
     const std::string halbAcht = "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
 
-    beschreibungSetzen(bild, halbAcht);
-    beschreibungSetzen(bild, halbAcht);
+    setDescription(bild, halbAcht);
+    setDescription(bild, halbAcht);
     const QString erwartet = QString::fromUtf8(halbAcht.c_str());
     QCOMPARE(bild.toolTip(), erwartet);
     QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description), erwartet);
     QCOMPARE(tooltips.anzahl, 1);
 
-    beschreibungSetzen(bild, "Es ist halb neun.");
+    setDescription(bild, "Es ist halb neun.");
     QCOMPARE(bild.toolTip(), QStringLiteral("Es ist halb neun."));
     QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description),
              QStringLiteral("Es ist halb neun."));
@@ -423,7 +423,7 @@ void TestUi::offenerTooltipFolgtDerBeschreibung()
     anderes->setGeometry(320, 320, 60, 60);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    beschreibungSetzen(*bild, "Es ist halb acht.");
+    setDescription(*bild, "Es ist halb acht.");
     anderes->setToolTip(QStringLiteral("anderes"));
 
     const QPoint mitte = bild->rect().center();
@@ -431,7 +431,7 @@ void TestUi::offenerTooltipFolgtDerBeschreibung()
     QTRY_VERIFY(bild->underMouse());
     QToolTip::showText(bild->mapToGlobal(mitte), bild->toolTip(), bild);
     QTRY_VERIFY(QToolTip::isVisible());
-    beschreibungSetzen(*bild, "Es ist eine Minute nach halb acht.");
+    setDescription(*bild, "Es ist eine Minute nach halb acht.");
     QCOMPARE(QToolTip::text(), QStringLiteral("Es ist eine Minute nach halb acht."));
 
     // Another widget's tooltip stays its own.
@@ -439,7 +439,7 @@ void TestUi::offenerTooltipFolgtDerBeschreibung()
     QTRY_VERIFY(anderes->underMouse());
     QToolTip::showText(anderes->mapToGlobal(anderes->rect().center()), anderes->toolTip(), anderes);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("anderes"));
-    beschreibungSetzen(*bild, "Es ist zwei Minuten nach halb acht.");
+    setDescription(*bild, "Es ist zwei Minuten nach halb acht.");
     QCOMPARE(QToolTip::text(), QStringLiteral("anderes"));
     QCOMPARE(bild->toolTip(), QStringLiteral("Es ist zwei Minuten nach halb acht."));
     QToolTip::hideText();

@@ -469,10 +469,10 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
                 const TextOverlay &o = z.overlays[k];
                 const OverlayPlace &platz = zeile.overlays[k];
                 QImage b(64, 32, QImage::Format_RGB32);
-                b.fill(toQColor(farbe::hellcyan));
+                b.fill(toQColor(colour::lightCyan));
                 QPainter maler(&b);
                 maler.setFont(schrift);
-                maler.setPen(toQColor(farbe::dunkelrot));
+                maler.setPen(toQColor(colour::darkRed));
                 maler.translate(platz.left - std::floor(platz.left) + 2, fm.ascent() + 2);
                 maler.drawText(QPointF(0, 0), fromUtf8(o.text));
                 maler.end();
@@ -490,7 +490,7 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
     const int normal = tinte(fl.font());
     qInfo("dark red ink: %d shown, %d bold alone, %d regular alone", gezeigt, fett, normal);
     QVERIFY2(gezeigt > 0.9 * fett && gezeigt < 1.1 * fett && gezeigt > 1.15 * normal, qPrintable(QStringLiteral("%1 %2 %3").arg(gezeigt).arg(fett).arg(normal)));
-    QCOMPARE(fl.overlayColour(), toQColor(farbe::dunkelrot));
+    QCOMPARE(fl.overlayColour(), toQColor(colour::darkRed));
 
     // Back to the very tasks of before.
     f->Befehl5->click();

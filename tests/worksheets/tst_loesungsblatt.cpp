@@ -45,10 +45,10 @@ struct Schirm {
     {
         fenster.resize(groesse);
         QPalette p = fenster.palette();
-        p.setColor(QPalette::Window, toQColor(farbe::hellcyan));
+        p.setColor(QPalette::Window, toQColor(colour::lightCyan));
         fenster.setPalette(p);
         fenster.setAutoFillBackground(true);
-        flaeche = new TextSurface(&fenster, arial(8.25), farbe::dunkelblau);
+        flaeche = new TextSurface(&fenster, arial(8.25), colour::darkBlue);
     }
     QImage zeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
     {
@@ -72,11 +72,11 @@ QString pdfDatei(const QTemporaryDir &dir, const PrintDocument &d, const QString
 QSize tinteAllein(const QString &text, const QFont &font, double scale)
 {
     QImage bild(400, 100, QImage::Format_RGB32);
-    bild.fill(toQColor(farbe::hellcyan));
+    bild.fill(toQColor(colour::lightCyan));
     QPainter maler(&bild);
     maler.scale(scale, scale);
     maler.setFont(font);
-    maler.setPen(toQColor(farbe::dunkelrot));
+    maler.setPen(toQColor(colour::darkRed));
     maler.drawText(QPointF(10, 50), text);
     maler.end();
     QRect r;

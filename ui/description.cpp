@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "ui/beschreibung.h"
+#include "ui/description.h"
 
 #include "ui/text.h"
 
@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-void beschreibungSetzen(QWidget &widget, const std::string &text)
+void setDescription(QWidget &widget, const std::string &text)
 {
     const QString neu = fromUtf8(text);
     const QString alt = widget.toolTip();
