@@ -277,9 +277,9 @@ void TestZerstoerteFenster::verborgenesHauptfensterKommtWieder()
     QTRY_COMPARE_WITH_TIMEOUT(sichtbaresFenster(), &bildschirm, geduld);
     QVERIFY(ruhig(bildschirm));
 
+    // Noticed once the program has let go of the window that is gone.
     anderes.zerstoeren(vorher);
-    QVERIFY(fensterverwalterFertig());
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(xFenster(f) != vorher, geduld);
     QCOMPARE(sichtbaresFenster(), &bildschirm);
     QVERIFY(klicken(*knopfMitText(bildschirm, QStringLiteral("Abbruch"))));
     QTRY_COMPARE_WITH_TIMEOUT(sichtbaresFenster(), static_cast<QWidget *>(&f), geduld);
