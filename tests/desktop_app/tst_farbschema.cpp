@@ -322,12 +322,14 @@ void TestFarbschema::meldungUndSpeicherdialogHellUnterDunklemSchema()
     alt.close();
     bool dialogGesehen = false;
     ansehenUndSchliessen<QFileDialog>([&](QFileDialog *d) {
-        QTest::qWait(200);  // the folder's list is read on a thread of Qt's
+        // The folder's list is read on a thread of Qt's.
+        auto *liste = d->findChild<QListView *>(QStringLiteral("listView"));
+        QTRY_VERIFY_WITH_TIMEOUT(liste->model()->rowCount(liste->rootIndex()) > 0, 30000);
         const Bild b(d);
         QVERIFY2(leuchtdichte(farbenIn(b.bild, b.bild.rect()).grund) > 0.5, "the dialog's ground is dark");
         knoepfeHell(b, d);
         textHell(b, d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), d);
-        textHell(b, d->findChild<QListView *>(QStringLiteral("listView")), d);
+        textHell(b, liste, d);
         dialogGesehen = true;
     });
     QtSaveDialogs dialoge;
