@@ -74,7 +74,12 @@ public:
         m_gone.insert(id);
         // Not inside Qt's handling of its events: once it is done with them.
         QMetaObject::invokeMethod(
-            this, [w = QPointer<QWidget>(lost)] { if (w) closeLost(*w); }, Qt::QueuedConnection);
+            this,
+            [w = QPointer<QWidget>(lost)] {
+                if (w)
+                    closeLost(*w);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 

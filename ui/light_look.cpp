@@ -21,6 +21,8 @@ struct Rolle {
     QRgb aktiv;
     QRgb gesperrt;
 };
+// One role a line.
+// clang-format off
 constexpr Rolle hell[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef},
@@ -43,6 +45,7 @@ constexpr Rolle hell[] = {
     {QPalette::ToolTipText, 0xff000000, 0xff000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
+// clang-format on
 }  // namespace
 
 QPalette lightPalette()

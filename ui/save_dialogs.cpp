@@ -46,9 +46,10 @@ void SaveDialog::accept()
         chosen.setFile(chosen.filePath() + QLatin1Char('.') + defaultSuffix());
     // Asked as Qt's dialog asks, in Qt's own (German) words.
     if (chosen.exists()
-        && QMessageBox::warning(this, windowTitle(),
-                                QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        && QMessageBox::warning(
+               this, windowTitle(),
+               QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return;
     typedWhole = chosen.absoluteFilePath();

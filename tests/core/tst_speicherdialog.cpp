@@ -203,10 +203,14 @@ void TestSpeicherdialog::nameMitAnfuehrungszeichenBleibtGanz_data()
 {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("gespeichert");
-    QTest::newRow("Wort in Anführungszeichen") << R"(Blatt "Uhr" Klasse 3a.pdf)" << R"(Blatt "Uhr" Klasse 3a.pdf)";
-    QTest::newRow("ohne Endung") << R"(Blatt "Uhr" Klasse 3a)" << R"(Blatt "Uhr" Klasse 3a.pdf)";
-    QTest::newRow("wie zwei Namen") << R"("Blatt 1.pdf" "Blatt 2.pdf")" << R"("Blatt 1.pdf" "Blatt 2.pdf")";
-    QTest::newRow("ganz in Anführungszeichen") << R"("Uhr")" << R"("Uhr".pdf)";
+    QTest::newRow("Wort in Anführungszeichen") << R"(Blatt "Uhr" Klasse 3a.pdf)"
+                                               << R"(Blatt "Uhr" Klasse 3a.pdf)";
+    QTest::newRow("ohne Endung") << R"(Blatt "Uhr" Klasse 3a)"
+                                 << R"(Blatt "Uhr" Klasse 3a.pdf)";
+    QTest::newRow("wie zwei Namen") << R"("Blatt 1.pdf" "Blatt 2.pdf")"
+                                    << R"("Blatt 1.pdf" "Blatt 2.pdf")";
+    QTest::newRow("ganz in Anführungszeichen") << R"("Uhr")"
+                                               << R"("Uhr".pdf)";
 }
 
 void TestSpeicherdialog::nameMitAnfuehrungszeichenBleibtGanz()
@@ -238,7 +242,8 @@ void TestSpeicherdialog::vorhandeneDateiNurNachRueckfrage_data()
     QTest::addColumn<QString>("getippt");  // empty: the name proposed
     QTest::addColumn<QString>("datei");
     QTest::newRow("vorgeschlagener Name") << QString() << QStringLiteral("Arbeitsblatt-2.pdf");
-    QTest::newRow("Name mit Anführungszeichen") << R"(Blatt "Uhr")" << R"(Blatt "Uhr".pdf)";
+    QTest::newRow("Name mit Anführungszeichen") << R"(Blatt "Uhr")"
+                                                << R"(Blatt "Uhr".pdf)";
 }
 
 // A sheet saved earlier is replaced only when the teacher says so, in German.
@@ -284,7 +289,8 @@ void TestSpeicherdialog::vorhandeneDateiNurNachRueckfrage()
     QCOMPARE(rueckfragen.size(), std::size_t(2));
     const Rueckfrage &r = rueckfragen.front();
     QCOMPARE(r.titel, QStringLiteral("Als PDF speichern"));
-    QVERIFY2(r.text.contains(datei) && r.text.contains(QStringLiteral("existiert bereits")), qPrintable(r.text));
+    QVERIFY2(r.text.contains(datei) && r.text.contains(QStringLiteral("existiert bereits")),
+             qPrintable(r.text));
     QCOMPARE(r.knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     QVERIFY(pfad.has_value());
     QCOMPARE(QString::fromStdString(*pfad), m_dir->filePath(datei));

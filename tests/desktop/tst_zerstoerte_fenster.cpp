@@ -55,7 +55,8 @@ public:
     // Whether `fenster` is there and mapped, as the X server sees it.
     bool gezeigt(xcb_window_t fenster)
     {
-        const auto a = antwort(xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, fenster), nullptr));
+        const auto a =
+            antwort(xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, fenster), nullptr));
         return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
@@ -164,7 +165,8 @@ void TestZerstoerteFenster::initTestCase()
     QVERIFY(AnderesProgramm().verbunden());
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("version")});
-    QVERIFY2(xdotool.waitForFinished(geduld) && xdotool.exitCode() == 0, "xdotool is missing (scripts/install-deps test)");
+    QVERIFY2(xdotool.waitForFinished(geduld) && xdotool.exitCode() == 0,
+             "xdotool is missing (scripts/install-deps test)");
 }
 
 void TestZerstoerteFenster::zerstoerterBildschirmFuehrtZumHauptfenster_data()
@@ -320,8 +322,8 @@ struct Programm {
         while (!frist.hasExpired() && uhr.state() == QProcess::Running) {
             QProcess suche;
             suche.setProcessEnvironment(uhr.processEnvironment());
-            suche.start(QStringLiteral("xdotool"),
-                        {"search", "--onlyvisible", "--pid", QString::number(uhr.processId()), "--name", "U h r"});
+            suche.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                    QString::number(uhr.processId()), "--name", "U h r"});
             suche.waitForFinished(geduld);
             const QString fenster =
                 QString::fromUtf8(suche.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -346,15 +348,17 @@ void TestZerstoerteFenster::zerstoertesHauptfensterBeendetDasProgramm()
     QVERIFY2(uhr.waitForFinished(geduld), "uhr runs on without its main window");
     QCOMPARE(uhr.exitStatus(), QProcess::NormalExit);
     QCOMPARE(uhr.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(uhr.readAllStandardError()),
-             QStringLiteral("uhr: Ein anderes Programm hat das Fenster von Uhr entfernt; Uhr wird beendet.\n"));
+    QCOMPARE(
+        QString::fromUtf8(uhr.readAllStandardError()),
+        QStringLiteral("uhr: Ein anderes Programm hat das Fenster von Uhr entfernt; Uhr wird beendet.\n"));
 }
 
 void TestZerstoerteFenster::verloreneAnzeigeBeendetDasProgrammAufDeutsch()
 {
     // A display of its own, to take away.
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "800x600x24"});
+    xvfb.start(QStringLiteral("Xvfb"),
+               {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "800x600x24"});
     QVERIFY(xvfb.waitForStarted(geduld));
     QDeadlineTimer frist(geduld);
     while (!xvfb.canReadLine() && !frist.hasExpired())
@@ -369,8 +373,10 @@ void TestZerstoerteFenster::verloreneAnzeigeBeendetDasProgrammAufDeutsch()
     QVERIFY2(p.uhr.waitForFinished(geduld), "uhr runs on without its display");
     QCOMPARE(p.uhr.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.uhr.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(p.uhr.readAllStandardError()),
-             QStringLiteral("uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n"));
+    QCOMPARE(
+        QString::fromUtf8(p.uhr.readAllStandardError()),
+        QStringLiteral(
+            "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n"));
 }
 
 int main(int argc, char *argv[])

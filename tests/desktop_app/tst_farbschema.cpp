@@ -176,8 +176,10 @@ void knoepfeHell(const Bild &b, QWidget *fenster)
         if (!k->isVisible())
             continue;
         const Farben f = knopffarben(b.bild, b.geraet(in(k, fenster)));
-        QVERIFY2(leuchtdichte(f.grund) > 0.5 && kontrast(f.tinte, f.grund) >= 4.5,
-                 qPrintable(QStringLiteral("button \"%1\": %2 on %3").arg(k->text(), farbe(f.tinte), farbe(f.grund))));
+        QVERIFY2(
+            leuchtdichte(f.grund) > 0.5 && kontrast(f.tinte, f.grund) >= 4.5,
+            qPrintable(
+                QStringLiteral("button \"%1\": %2 on %3").arg(k->text(), farbe(f.tinte), farbe(f.grund))));
     }
 }
 
@@ -311,8 +313,8 @@ void TestFarbschema::meldungUndSpeicherdialogHellUnterDunklemSchema()
         meldungGesehen = true;
     });
     QtMessageBoxes meldungen;
-    meldungen.show(MessageBox::question("V E K - U h r", "Dieses Programm jetzt beenden?", MessageBox::Icon::Stop,
-                                        MessageBox::Answer::No));
+    meldungen.show(MessageBox::question("V E K - U h r", "Dieses Programm jetzt beenden?",
+                                        MessageBox::Icon::Stop, MessageBox::Answer::No));
     QVERIFY(meldungGesehen);
 
     // A folder with a sheet saved before: the list shows its name.
@@ -362,10 +364,11 @@ bool dunklerDesktop(const QByteArray &thema, const QTemporaryDir &einstellungen)
         return true;
     }
     if (thema == "qt6ct")
-        return schreiben(QStringLiteral("qt6ct/qt6ct.conf"), "[Appearance]\n"
-                                                             "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-                                                             "custom_palette=true\n"
-                                                             "style=Fusion\n");
+        return schreiben(QStringLiteral("qt6ct/qt6ct.conf"),
+                         "[Appearance]\n"
+                         "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                         "custom_palette=true\n"
+                         "style=Fusion\n");
     return false;
 }
 }  // namespace
@@ -377,7 +380,8 @@ int main(int argc, char *argv[])
     const QByteArray thema = qgetenv("UHR_DUNKLER_DESKTOP");
     const bool desktop = !thema.isEmpty();
     if (desktop && !dunklerDesktop(thema, einstellungen)) {
-        std::fprintf(stderr, "UHR_DUNKLER_DESKTOP=%s: no such variant, or its settings cannot be written\n", thema.constData());
+        std::fprintf(stderr, "UHR_DUNKLER_DESKTOP=%s: no such variant, or its settings cannot be written\n",
+                     thema.constData());
         return 1;
     }
     QApplication app(argc, argv);
