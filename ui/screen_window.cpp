@@ -4,6 +4,7 @@
 
 #include "ui/colours.h"
 #include "ui/crisp_lines.h"
+#include "ui/destroyed_windows.h"
 #include "ui/text.h"
 #include "ui/units.h"
 
@@ -24,6 +25,7 @@ ScreenWindow::ScreenWindow(const std::string &caption, int clientWidth, int clie
     setPalette(p);
     setAutoFillBackground(true);
     restoreClientSize();
+    watchForDestroyedWindows();
 }
 
 void ScreenWindow::setCaption(const std::string &caption)
@@ -59,6 +61,14 @@ QPushButton *ScreenWindow::addButton(const std::string &caption, int left, int t
 void ScreenWindow::restoreClientSize()
 {
     setFixedSize(m_clientSize);
+}
+
+void ScreenWindow::nativeWindowDestroyed()
+{
+    if (!isVisible())
+        return;
+    destroyedWhileShown();
+    emit destroyedElsewhere();
 }
 
 void ScreenWindow::paintEvent(QPaintEvent *)
