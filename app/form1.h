@@ -53,6 +53,9 @@ public:
 protected:
     void activated() override;
     void closeRequested() override;
+    // No exit question over a window that is gone; the start ends the program
+    // (destroyedElsewhere).
+    void destroyedWhileShown() override {}
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool event(QEvent *event) override;

@@ -8,7 +8,7 @@
 #include "app/kommandozeile.h"
 #include "core/modul1.h"
 #include "platform/cups_printer.h"
-#include "platform/x11_window_system.h"
+#include "platform/x11_integration.h"
 #include "ui/fonts.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
@@ -52,6 +52,8 @@ namespace {
 
 constexpr const char *ohneAnzeige =
     "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n";
+constexpr const char *ohneHauptfenster =
+    "uhr: Ein anderes Programm hat das Fenster von Uhr entfernt; Uhr wird beendet.\n";
 
 struct Meldung {
     QtMsgType typ;
@@ -76,6 +78,19 @@ void waehrendDesStarts(QtMsgType typ, const QMessageLogContext &kontext, const Q
     gehalten.push_back({typ, QByteArray(kontext.category), text});
 }
 
+void waehrendDesLaufs(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
+{
+    // The X server went away: Qt ends the program with status 1 right after this English
+    // line, which is of no use to a teacher either.
+    if (typ == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fputs(ohneAnzeige, stderr);
+        std::fflush(stderr);
+        return;
+    }
+    if (bisher)
+        bisher(typ, kontext, text);
+}
+
 }  // namespace
 
 void anzeigeFehlerAbfangen()
@@ -85,7 +100,7 @@ void anzeigeFehlerAbfangen()
 
 void anzeigeGefunden()
 {
-    qInstallMessageHandler(bisher);
+    qInstallMessageHandler(waehrendDesLaufs);
     std::vector<Meldung> meldungen;
     {
         const std::lock_guard<std::mutex> halten(sperre);
@@ -141,8 +156,8 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Windows are placed to the device pixel where the X server tells them.
-    const X11WindowSystemInstalled fenstersystem;
+    // On X11 windows go to the device pixel, and one another program destroys counts as closed.
+    const X11Integration x11;
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
@@ -153,6 +168,12 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     QtSaveDialogs dialoge;
     Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge, [] { QCoreApplication::exit(0); });
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
+    // Without its main window the program cannot go on: it ends as without a display.
+    QObject::connect(&anwendung.form1(), &ScreenWindow::destroyedElsewhere, [] {
+        std::fputs(ohneHauptfenster, stderr);
+        std::fflush(stderr);
+        QCoreApplication::exit(1);
+    });
     if (vorDemZeigen)
         vorDemZeigen(anwendung.form1());
     anwendung.form1().show();

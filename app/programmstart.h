@@ -24,7 +24,8 @@ void zoomFertigstellen();
 // Around the creation of the application. Qt's messages are held back meanwhile; if no
 // display can be opened the program says so in one German line and ends with status 1.
 void anzeigeFehlerAbfangen();
-// The application exists: the held messages go out as usual.
+// The application exists: the held messages go out as usual. A display lost later ends
+// the program with the same German line.
 void anzeigeGefunden();
 
 // Every text Qt shows itself (standard buttons, file dialogs) in German, whatever the

@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
-#include <memory>
 
 namespace {
 const QString fusion = QStringLiteral("Fusion");
@@ -14,24 +12,53 @@ bool isFusion(const QStyle *style)
 {
     return style && style->name().compare(fusion, Qt::CaseInsensitive) == 0;
 }
+
+// Qt's own light Fusion colours, written out: Qt derives the style's standard palette from
+// the desktop's scheme, and a dark GTK theme (Adwaita:dark) makes that dark too. Inactive
+// windows look as active ones.
+struct Rolle {
+    QPalette::ColorRole rolle;
+    QRgb aktiv;
+    QRgb gesperrt;
+};
+// One role a line.
+// clang-format off
+constexpr Rolle hell[] = {
+    {QPalette::WindowText, 0xff000000, 0xffbebebe},
+    {QPalette::Button, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xffbebebe},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+    {QPalette::Base, 0xffffffff, 0xffefefef},
+    {QPalette::Window, 0xffefefef, 0xffefefef},
+    {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, 0xff308cc6, 0xff919191},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+// clang-format on
 }  // namespace
 
 QPalette lightPalette()
 {
+    // Every role set: a later change of the desktop's scheme then leaves the whole
+    // palette as it is.
     QPalette p;
-    if (isFusion(QApplication::style())) {
-        p = QApplication::style()->standardPalette();
-    } else {
-        const std::unique_ptr<QStyle> style(QStyleFactory::create(fusion));
-        p = style->standardPalette();
+    for (const Rolle &r : hell) {
+        const QColor aktiv = QColor::fromRgba(r.aktiv);
+        p.setColor(QPalette::Active, r.rolle, aktiv);
+        p.setColor(QPalette::Inactive, r.rolle, aktiv);
+        p.setColor(QPalette::Disabled, r.rolle, QColor::fromRgba(r.gesperrt));
     }
-    // Every colour set, links too: a later change of the desktop's scheme then leaves
-    // the whole palette as it is.
-    for (int g = 0; g < QPalette::NColorGroups; ++g)
-        for (int r = 0; r < QPalette::NColorRoles; ++r)
-            if (r != QPalette::NoRole)
-                p.setBrush(QPalette::ColorGroup(g), QPalette::ColorRole(r),
-                           p.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)));
     return p;
 }
 

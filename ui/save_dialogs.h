@@ -21,7 +21,7 @@ public:
     virtual ~SaveDialogs() = default;
     // Blocks until the dialog is closed: the path chosen, or nothing when it was cancelled.
     // A file that is there already is chosen only after the dialog asked to replace it; a
-    // name typed without the suffix gets it.
+    // name typed without the suffix gets it; a name is taken whole, double quotes included.
     virtual std::optional<std::string> ask(const SaveQuestion &question) = 0;
 };
 

@@ -61,6 +61,14 @@ void ScreenWindow::restoreClientSize()
     setFixedSize(m_clientSize);
 }
 
+void ScreenWindow::nativeWindowDestroyed()
+{
+    if (!isVisible())
+        return;
+    destroyedWhileShown();
+    emit destroyedElsewhere();
+}
+
 void ScreenWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

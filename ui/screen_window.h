@@ -37,12 +37,23 @@ public:
     // Back to the layout's client size (a window manager may have changed it).
     void restoreClientSize();
 
+    // Another program destroyed the window's native window (the windowing system's watch, which
+    // hides the widget afterwards; its next show makes a new one). Where it was shown:
+    // `destroyedWhileShown`, then `destroyedElsewhere`.
+    void nativeWindowDestroyed();
+
+signals:
+    // The window was shown when another program destroyed it.
+    void destroyedElsewhere();
+
 protected:
     // Runs each time the window is shown by the program; a window coming back from
     // being minimised, or a closed message box, is no activation.
     virtual void activated() {}
     // The window's frame close control. Default: hide.
     virtual void closeRequested() { hide(); }
+    // What losing the shown window means. Default: as its frame's close control.
+    virtual void destroyedWhileShown() { closeRequested(); }
 
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

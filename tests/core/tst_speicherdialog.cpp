@@ -120,7 +120,12 @@ private slots:
     void init();
     void schlaegtDenNamenImOrdnerVorAufDeutsch();
     void getippterNameBekommtDieEndung();
+    // Guards against a name with double quotes saved under another name without a word:
+    // Qt's dialog reads `Blatt "Uhr" Klasse 3a.pdf` as a list of names and keeps "Uhr".
+    void nameMitAnfuehrungszeichenBleibtGanz_data();
+    void nameMitAnfuehrungszeichenBleibtGanz();
     void abbrechenGibtKeinenPfad();
+    void vorhandeneDateiNurNachRueckfrage_data();
     void vorhandeneDateiNurNachRueckfrage();
     void ohneDokumentenordnerDasHeimatverzeichnis();
 
@@ -194,6 +199,36 @@ void TestSpeicherdialog::getippterNameBekommtDieEndung()
     QCOMPARE(QString::fromStdString(*pfad), m_dir->filePath(QStringLiteral("Blatt für Montag.pdf")));
 }
 
+void TestSpeicherdialog::nameMitAnfuehrungszeichenBleibtGanz_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::newRow("Wort in Anführungszeichen") << R"(Blatt "Uhr" Klasse 3a.pdf)"
+                                               << R"(Blatt "Uhr" Klasse 3a.pdf)";
+    QTest::newRow("ohne Endung") << R"(Blatt "Uhr" Klasse 3a)"
+                                 << R"(Blatt "Uhr" Klasse 3a.pdf)";
+    QTest::newRow("wie zwei Namen") << R"("Blatt 1.pdf" "Blatt 2.pdf")"
+                                    << R"("Blatt 1.pdf" "Blatt 2.pdf")";
+    QTest::newRow("ganz in Anführungszeichen") << R"("Uhr")"
+                                               << R"("Uhr".pdf)";
+}
+
+void TestSpeicherdialog::nameMitAnfuehrungszeichenBleibtGanz()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, gespeichert);
+    sobaldOffen<QFileDialog>([getippt](QFileDialog *d) {
+        auto *feld = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        feld->selectAll();
+        QTest::keyClicks(feld, getippt);
+        QTest::keyClick(feld, Qt::Key_Return);
+    });
+    QtSaveDialogs dialoge;
+    const std::optional<std::string> pfad = dialoge.ask(frage());
+    QVERIFY(pfad.has_value());
+    QCOMPARE(QString::fromStdString(*pfad), m_dir->filePath(gespeichert));
+}
+
 void TestSpeicherdialog::abbrechenGibtKeinenPfad()
 {
     sobaldOffen<QFileDialog>([](QFileDialog *d) { klicken(d, QStringLiteral("Abbrechen")); });
@@ -202,10 +237,21 @@ void TestSpeicherdialog::abbrechenGibtKeinenPfad()
     QVERIFY(QDir(m_dir->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+void TestSpeicherdialog::vorhandeneDateiNurNachRueckfrage_data()
+{
+    QTest::addColumn<QString>("getippt");  // empty: the name proposed
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("vorgeschlagener Name") << QString() << QStringLiteral("Arbeitsblatt-2.pdf");
+    QTest::newRow("Name mit Anführungszeichen") << R"(Blatt "Uhr")"
+                                                << R"(Blatt "Uhr".pdf)";
+}
+
 // A sheet saved earlier is replaced only when the teacher says so, in German.
 void TestSpeicherdialog::vorhandeneDateiNurNachRueckfrage()
 {
-    QFile alt(m_dir->filePath(QStringLiteral("Arbeitsblatt-2.pdf")));
+    QFETCH(QString, getippt);
+    QFETCH(QString, datei);
+    QFile alt(m_dir->filePath(datei));
     QVERIFY(alt.open(QIODevice::WriteOnly));
     alt.close();
     struct Rueckfrage {
@@ -225,6 +271,11 @@ void TestSpeicherdialog::vorhandeneDateiNurNachRueckfrage()
     };
     bool nochOffen = false;
     sobaldOffen<QFileDialog>([&](QFileDialog *d) {
+        if (!getippt.isEmpty()) {
+            auto *feld = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            feld->selectAll();
+            QTest::keyClicks(feld, getippt);
+        }
         // "Nein" keeps the dialog open for another name; then "Ja".
         sobaldOffen<QMessageBox>(antworten(QStringLiteral("Nein")));
         klicken(d, QStringLiteral("Speichern"));
@@ -238,11 +289,11 @@ void TestSpeicherdialog::vorhandeneDateiNurNachRueckfrage()
     QCOMPARE(rueckfragen.size(), std::size_t(2));
     const Rueckfrage &r = rueckfragen.front();
     QCOMPARE(r.titel, QStringLiteral("Als PDF speichern"));
-    QVERIFY2(r.text.contains(QStringLiteral("Arbeitsblatt-2.pdf")) && r.text.contains(QStringLiteral("existiert bereits")),
+    QVERIFY2(r.text.contains(datei) && r.text.contains(QStringLiteral("existiert bereits")),
              qPrintable(r.text));
     QCOMPARE(r.knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     QVERIFY(pfad.has_value());
-    QCOMPARE(QString::fromStdString(*pfad), m_dir->filePath(QStringLiteral("Arbeitsblatt-2.pdf")));
+    QCOMPARE(QString::fromStdString(*pfad), m_dir->filePath(datei));
 }
 
 // The teacher's documents, or home where the desktop made no such folder.

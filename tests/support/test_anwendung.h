@@ -5,7 +5,7 @@
 #include "app/anwendung.h"
 #include "app/form1.h"
 #include "core/modul1.h"
-#include "platform/x11_window_system.h"
+#include "platform/x11_integration.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
@@ -21,8 +21,8 @@ struct HellesAussehen {
 // The whole program with test services, for tests in tests/core (they link every subsystem).
 struct TestAnwendung {
     HellesAussehen aussehen;
-    // Windows placed to the device pixel on an X server, as the program places them.
-    X11WindowSystemInstalled fenstersystem;
+    // On an X server the windows as the program has them there.
+    X11Integration x11;
     Modul1 m;
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;

@@ -129,7 +129,7 @@ void TestUi::hellesAussehenUnterJedemSchema()
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
             const auto gruppe = QPalette::ColorGroup(g);
             const auto rolle = QPalette::ColorRole(r);
-            QCOMPARE(p.color(gruppe, rolle), qtEigene.color(gruppe, rolle));
+            QCOMPARE(p.color(gruppe, rolle).rgba(), qtEigene.color(gruppe, rolle).rgba());
             // Set, not inherited: a later change of the desktop's scheme leaves it.
             QVERIFY(rolle == QPalette::NoRole || p.isBrushSet(gruppe, rolle));
         }
