@@ -19,6 +19,8 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -30,6 +32,9 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#ifdef UHR_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -293,9 +298,41 @@ void Einzelinstanz::annehmen()
 
 namespace {
 
+// A window the program shows that the window manager has withdrawn all the same (Qt learns
+// of that only as an unmap) is mapped again, for the window manager to take it anew. One it
+// is just taking, or a window without a window manager, takes a second map as nothing.
+void zurueckAufDenSchirm(QWidget &fenster)
+{
+#ifdef UHR_XCB
+    const auto *x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Offscreen, Qt has the interface but no connection.
+    xcb_connection_t *c = x ? x->connection() : nullptr;
+    if (!c || !fenster.internalWinId())
+        return;
+    const auto kennung = static_cast<xcb_window_t>(fenster.internalWinId());
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> wmState(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 8, "WM_STATE"), nullptr), &std::free);
+    if (!wmState)
+        return;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> zustand(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, kennung, wmState->atom, wmState->atom, 0, 1), nullptr),
+        &std::free);
+    // ICCCM: 0 is withdrawn, 1 normal, 3 iconic; no WM_STATE at all is withdrawn too.
+    const bool zurueckgezogen = !zustand || xcb_get_property_value_length(zustand.get()) < 4
+        || *static_cast<const std::uint32_t *>(xcb_get_property_value(zustand.get())) == 0;
+    if (zurueckgezogen) {
+        xcb_map_window(c, kennung);
+        xcb_flush(c);
+    }
+#else
+    Q_UNUSED(fenster);
+#endif
+}
+
 void nachVorn(QWidget &fenster)
 {
     fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+    zurueckAufDenSchirm(fenster);
     fenster.raise();
     fenster.activateWindow();
 }
@@ -307,8 +344,14 @@ void erneuteStartsZeigen(Einzelinstanz &instanz, Anwendung &anwendung, MessageBo
 {
     QObject::connect(&instanz, &Einzelinstanz::erneutGestartet, &instanz,
                      [&anwendung, &meldungen, eigenerZoom](double zoom) {
-                         if (QWidget *fenster = anwendung.sichtbaresFenster())
-                             nachVorn(*fenster);
+                         // A start is the child asking for the program: something of it is
+                         // to be seen, the main window where nothing else is.
+                         QWidget *fenster = anwendung.sichtbaresFenster();
+                         if (!fenster) {
+                             fenster = &anwendung.hauptfenster();
+                             fenster->show();
+                         }
+                         nachVorn(*fenster);
                          // An open message box stays on top and is answered first; no second box.
                          if (QWidget *offen = QApplication::activeModalWidget()) {
                              nachVorn(*offen);

@@ -90,6 +90,11 @@ private slots:
     void zweiterStartHoltFensterNachVorn_data();
     void zweiterStartHoltFensterNachVorn();
 
+    // Guards against a later start that shows nothing because the window manager has dropped
+    // the window the running program still believes shown.
+    void zweiterStartHoltVerlorenesFensterZurueck_data();
+    void zweiterStartHoltVerlorenesFensterZurueck();
+
     // Guards against a zoom that does not reach the window, or reaches it unevenly.
     void zoomGibtFenstergroesse_data();
     void zoomGibtFenstergroesse();
@@ -150,6 +155,51 @@ void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
     QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"})
                     .endsWith(QStringLiteral("0x%1").arg(fenster.toULongLong(), 0, 16)));
     QVERIFY(erster.laeuft());
+}
+
+void TestProgrammDesktop::zweiterStartHoltVerlorenesFensterZurueck_data()
+{
+    QTest::addColumn<int>("menuepunkt");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Hauptfenster") << 0 << "U h r";
+    // "Uhr lesen": the centre of its button in the menu column.
+    QTest::newRow("Uhr lesen") << 960 << "Uhr ablesen";
+}
+
+void TestProgrammDesktop::zweiterStartHoltVerlorenesFensterZurueck()
+{
+    QFETCH(int, menuepunkt);
+    QFETCH(QString, titel);
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
+    Laufend erster({}, env);
+    QString fenster = fensterVon(erster);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(erster)));
+    QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
+    if (menuepunkt) {
+        QVERIFY(xBefehl(QStringLiteral("xdotool"),
+                        {"mousemove", "--window", fenster, QString::number(px(5040 + 1215 / 2)),
+                         QString::number(px(menuepunkt + 495 / 2)), "click", "1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow", "getwindowname"}), titel, 20000);
+        fenster = xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"});
+    }
+    const auto zustand = [&] { return xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}); };
+    QVERIFY(zustand().contains(QLatin1String("Normal")));
+
+    // Another X client takes the window off the screen; the window manager lets it go, and
+    // the program, which did not hide it, still has it for shown.
+    QVERIFY(xBefehl(QStringLiteral("xdotool"), {"windowunmap", "--sync", fenster}));
+    QTRY_VERIFY(zustand().contains(QLatin1String("not found")));
+    const QString pid = QString::number(erster.p->processId());
+    QVERIFY(xWerkzeug(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid}).isEmpty());
+
+    const Lauf zweiter = ausfuehren({}, env);
+    QVERIFY(zweiter.beendet);
+    QCOMPARE(zweiter.status, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 20000);
+    QTRY_COMPARE(xWerkzeug(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid}), fenster);
+    QTRY_COMPARE(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"}), fenster);
 }
 
 void TestProgrammDesktop::zoomGibtFenstergroesse_data()
