@@ -147,6 +147,8 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
             std::fprintf(stderr, "%s\n", qPrintable(laeuftSchonZeile()));
         return 0;
     }
+    if (!einzelinstanz.warnung().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(einzelinstanz.warnung()));
     if (!qtTexteDeutsch(app))
         std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     applyLightLook();
