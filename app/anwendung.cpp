@@ -15,6 +15,7 @@
 #include "worksheets/form7.h"
 
 #include <QFontDatabase>
+#include <QScopedValueRollback>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
                      Speech &sprecher, Printer &drucker, SaveDialogs &dialoge,
@@ -68,6 +69,7 @@ QWidget &Anwendung::hauptfenster()
 
 void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 {
+    const QScopedValueRollback<bool> wechsel(m_wechsel, true);
     rahmenMerken(screen);
     screen.hide();
     form1().show();
@@ -99,8 +101,19 @@ void Anwendung::beenden()
 
 void Anwendung::oeffnen(Aktivitaet aktivitaet)
 {
+    // Clicks that reach the program together (a quick double click, or clicks made while it
+    // was busy) are all delivered to the main window, the later ones after it is hidden. Only
+    // the first may switch: the others would hide the new screen and show it again at once,
+    // and the window manager, still withdrawing it, then drops it for good while Qt believes
+    // it shown.
+    if (m_wechsel || !m_form1 || !m_form1->isVisible())
+        return;
+    Bildschirm &ziel = bildschirm(aktivitaet);
+    if (ziel.isVisible())
+        return;
+    const QScopedValueRollback<bool> wechsel(m_wechsel, true);
     alleverbergen();
-    bildschirm(aktivitaet).vomHauptfenster();
+    ziel.vomHauptfenster();
 }
 
 Bildschirm &Anwendung::bildschirm(Aktivitaet aktivitaet)

@@ -49,6 +49,8 @@ public:
 
     // Hide the main window and every screen but the memory game; re-seed.
     void alleverbergen();
+    // Only from the shown main window, and not while a switch is being made; a screen
+    // already shown stays as it is.
     void oeffnen(Aktivitaet aktivitaet) override;
     void beenden() override;
 
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<Form7> m_form7;
     std::unique_ptr<Form8> m_form8;
     std::unique_ptr<memo> m_memo;
+    // A switch between the main window and a screen is being made.
+    bool m_wechsel = false;
     // Reads the desktop's font list beside the start-up; joined before the windows go.
     std::jthread m_schriftenliste;
 };

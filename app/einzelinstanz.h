@@ -2,49 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class Anwendung;
 class MessageBoxes;
-class QSocketNotifier;
+class SingleInstance;
 
-// One running program per user and display: a child who starts it twice gets the window
-// already open, not a second copy on top of it. The first start listens on a local socket
-// in the user's runtime directory; a later start hands its zoom over and ends. Plain Unix
-// sockets: Qt's own network library would cost every start a few milliseconds to load.
-class Einzelinstanz : public QObject {
-    Q_OBJECT
-public:
-    // `zoom`: what this start asks for.
-    explicit Einzelinstanz(double zoom);
-    ~Einzelinstanz() override;
-
-    // True when a running program took the start over; this one then ends. Otherwise this
-    // program answers later starts from now on (or, without a runtime directory, runs alone).
-    bool anLaufendesUebergeben();
-    // After a handover: the zoom the running program was started with.
-    double zoomDesLaufenden() const { return m_zoomDesLaufenden; }
-
-signals:
-    // A later start arrived, asking for `zoom`.
-    void erneutGestartet(double zoom);
-
-private:
-    void annehmen();
-    void schliessen();
-
-    double m_zoom;
-    double m_zoomDesLaufenden = 1;
-    QString m_pfad;
-    int m_lauscher = -1;
-    unsigned long m_inode = 0;
-    QSocketNotifier *m_melder = nullptr;
-};
-
-// A later start's answer: the visible window comes to the front; asked for another zoom,
-// a message box says that Uhr runs already.
-void erneuteStartsZeigen(Einzelinstanz &instanz, Anwendung &anwendung, MessageBoxes &meldungen,
+// A later start's answer: the visible window comes to the front, the main window where
+// none is shown; asked for another zoom, a message box says that Uhr runs already.
+void erneuteStartsZeigen(SingleInstance &instanz, Anwendung &anwendung, MessageBoxes &meldungen,
                          double eigenerZoom);
 
 // For the later start's standard error when its zoom differs from the running program's.

@@ -8,6 +8,7 @@
 #include "app/kommandozeile.h"
 #include "core/modul1.h"
 #include "platform/cups_printer.h"
+#include "platform/single_instance.h"
 #include "platform/x11_integration.h"
 #include "ui/fonts.h"
 #include "ui/light_look.h"
@@ -142,12 +143,14 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     QApplication app(argc, argv);
     anzeigeGefunden();
 
-    Einzelinstanz einzelinstanz(aufruf.zoom);
-    if (einzelinstanz.anLaufendesUebergeben()) {
-        if (!gleicherZoom(einzelinstanz.zoomDesLaufenden(), aufruf.zoom))
+    SingleInstance einzelinstanz(aufruf.zoom);
+    if (einzelinstanz.handOverToRunning()) {
+        if (!gleicherZoom(einzelinstanz.runningZoom(), aufruf.zoom))
             std::fprintf(stderr, "%s\n", qPrintable(laeuftSchonZeile()));
         return 0;
     }
+    if (!einzelinstanz.warning().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(einzelinstanz.warning()));
     if (!qtTexteDeutsch(app))
         std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
     applyLightLook();

@@ -151,6 +151,26 @@ public:
         return std::nullopt;
     }
 
+    // One it is just taking, or a window without a window manager, takes a second map as
+    // nothing.
+    void mapAgainIfWithdrawn(QWidget &w) override
+    {
+        if (!w.internalWinId())
+            return;
+        const xcb_window_t window = windowOf(w);
+        const xcb_atom_t wmState = atom(askAtom("WM_STATE"));
+        if (!wmState)
+            return;
+        const auto state = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 1), nullptr));
+        // ICCCM: 0 is withdrawn, 1 normal, 3 iconic; no WM_STATE at all is withdrawn too.
+        const bool withdrawn = !state || xcb_get_property_value_length(state.get()) < 4
+            || *static_cast<const std::uint32_t *>(xcb_get_property_value(state.get())) == 0;
+        if (withdrawn) {
+            xcb_map_window(c, window);
+            xcb_flush(c);
+        }
+    }
+
 private:
     xcb_atom_t atom(xcb_intern_atom_cookie_t k)
     {

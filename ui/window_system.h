@@ -31,6 +31,9 @@ public:
     virtual void askForFrame(QWidget &window) = 0;
     // Its answer for `window` (asked now where it was not), waited for a moment.
     virtual std::optional<QMargins> announcedFrame(QWidget &window) = 0;
+    // Maps `window` again where the window manager has withdrawn it although the program
+    // shows it (Qt learns of that only as an unmap), for the window manager to take it anew.
+    virtual void mapAgainIfWithdrawn(QWidget &window) = 0;
 };
 
 // The windowing system the program's windows are placed through; none before one is set.

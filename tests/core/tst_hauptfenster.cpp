@@ -3,6 +3,7 @@
 #include "clock/zeitworte.h"
 #include "core/modus.h"
 #include "tests/support/named_child.h"
+#include "tests/support/sichtbare_fenster.h"
 #include "tests/support/test_anwendung.h"
 #include "tests/support/zeigerstand.h"
 #include "exercises/form8.h"
@@ -21,15 +22,6 @@ QString ablesung(Form1 &f)
 {
     return f.Bezeichnung1->text() + "." + f.Bezeichnung2->text() + " " + f.Bezeichnung3->text() + "."
            + f.Bezeichnung4->text();
-}
-
-QList<QWidget *> sichtbareFenster()
-{
-    QList<QWidget *> sichtbar;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            sichtbar << w;
-    return sichtbar;
 }
 
 enum Knopf { StdPlus, StdMinus, MinPlus, MinMinus };

@@ -3,6 +3,7 @@
 // This test is the running program; the real program, started again, hands over to it:
 // the window the child sees comes to the front, and another zoom is answered in German.
 #include "app/einzelinstanz.h"
+#include "platform/single_instance.h"
 #include "memory/memo.h"
 #include "tests/programm/uhr_prozess.h"
 #include "tests/support/test_anwendung.h"
@@ -19,8 +20,9 @@ private slots:
     void initTestCase();
 
     // Guards against a handover that leaves the window behind another one or minimised,
-    // raises a hidden main window instead of the open screen, says nothing about a zoom
-    // that cannot change now, or stacks a second box over an open one (the exit question).
+    // raises a hidden main window instead of the open screen, shows nothing where no window
+    // is shown, says nothing about a zoom that cannot change now, or stacks a second box
+    // over an open one (the exit question).
     void spaetererStartHoltFensterNachVorn_data();
     void spaetererStartHoltFensterNachVorn();
 
@@ -44,6 +46,7 @@ void TestLaufendes::spaetererStartHoltFensterNachVorn_data()
     QTest::newRow("Hauptfenster") << "Hauptfenster" << false << false << QStringList{} << false;
     QTest::newRow("Hauptfenster minimiert") << "Hauptfenster" << true << false << QStringList{} << false;
     QTest::newRow("Uhrmemory") << "Uhrmemory" << false << false << QStringList{} << false;
+    QTest::newRow("kein Fenster") << "keines" << false << false << QStringList{} << false;
     QTest::newRow("Blatt, anderer zoom") << "Blatt" << false << false << QStringList{"--zoom", "2"} << true;
     QTest::newRow("Hauptfenster, anderer zoom") << "Hauptfenster" << false << false << QStringList{"--zoom=1.5"} << true;
     QTest::newRow("Frage offen, anderer zoom") << "Hauptfenster" << false << true << QStringList{"--zoom", "3"} << false;
@@ -59,8 +62,8 @@ void TestLaufendes::spaetererStartHoltFensterNachVorn()
 
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    Einzelinstanz instanz(1);
-    QVERIFY(!instanz.anLaufendesUebergeben());
+    SingleInstance instanz(1);
+    QVERIFY(!instanz.handOverToRunning());
     erneuteStartsZeigen(instanz, a.app, a.meldungen, 1);
 
     Form1 &f = a.form1();
@@ -72,13 +75,17 @@ void TestLaufendes::spaetererStartHoltFensterNachVorn()
         f.Befehl15->click();
     QWidget *sichtbar = a.app.sichtbaresFenster();
     QVERIFY(sichtbar);
-    QCOMPARE(sichtbar == &f, fenster == QLatin1String("Hauptfenster"));
+    QCOMPARE(sichtbar == &f, fenster == QLatin1String("Hauptfenster") || fenster == QLatin1String("keines"));
     if (fenster == QLatin1String("Uhrmemory"))
         QCOMPARE(sichtbar, &a.app.memospiel());
     QVERIFY(QTest::qWaitForWindowExposed(sichtbar));
     if (minimiert) {
         sichtbar->showMinimized();
         QTRY_VERIFY(sichtbar->isMinimized());
+    }
+    if (fenster == QLatin1String("keines")) {
+        a.app.alleverbergen();
+        QVERIFY(!a.app.sichtbaresFenster());
     }
     QDialog frage(sichtbar);
     QWidget *vorn = sichtbar;

@@ -5,6 +5,7 @@
 // display, with two and three real processes.
 #include "tests/programm/uhr_prozess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -38,39 +40,33 @@ QStringList faeden(qint64 pid)
     return namen;
 }
 
-// A speech service's socket that takes connections and answers none; afterwards it tells
-// whether anyone knocked.
-class Horchposten {
-public:
-    explicit Horchposten(const QString &pfad)
-        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0))
-    {
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        const QByteArray p = QFile::encodeName(pfad);
-        std::memcpy(a.sun_path, p.constData(), std::min<std::size_t>(p.size(), sizeof a.sun_path - 1));
-        m_bereit = ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(m_fd, 8) == 0;
+// Whether process `pid` listens on a local socket whose address ends in `/name`.
+bool lauschtAuf(qint64 pid, const QString &name)
+{
+    QStringList eigene;
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QFileInfo &fd : QDir(fds).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        eigene << fd.symLinkTarget().section(QLatin1Char('/'), -1);
+    QFile liste(QStringLiteral("/proc/net/unix"));
+    if (!liste.open(QIODevice::ReadOnly))
+        return false;
+    // Num RefCount Protocol Flags Type St Inode Path; a listening socket has the flag 00010000.
+    for (const QByteArray &zeile : liste.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.simplified().split(' ');
+        if (teile.size() >= 8 && teile[3] == "00010000" && teile[7].endsWith('/' + QFile::encodeName(name))
+            && eigene.contains(QStringLiteral("socket:[%1]").arg(QLatin1String(teile[6]))))
+            return true;
     }
-    ~Horchposten() { ::close(m_fd); }
-    bool bereit() const { return m_bereit; }
-    bool angeklopft() const
-    {
-        const int c = ::accept(m_fd, nullptr, nullptr);
-        if (c < 0)
-            return false;
-        ::close(c);
-        return true;
-    }
+    return false;
+}
 
-private:
-    int m_fd;
-    bool m_bereit = false;
-};
 }  // namespace
 
 class TestProgramm : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+
     // Guards against help or version that need a display, open a window or end badly.
     void hilfeUndVersionOhneAnzeige_data();
     void hilfeUndVersionOhneAnzeige();
@@ -99,10 +95,28 @@ private slots:
     // Guards against two copies from a double click: of two starts at once one runs.
     void zweiStartsZugleich();
 
+    // Guards against a start that shows nothing for seconds behind a frozen copy or a socket
+    // that never answers, and against a place in the runtime folder, taken by something else
+    // or too long for a socket, that makes every start open another copy without a word.
+    void einProgrammTrotzGestoertemPlatz_data();
+    void einProgrammTrotzGestoertemPlatz();
+
     // Guards against a start slowed or made loud by speech: before the first click no
     // speech engine is loaded, no thread of it runs, no speech service is asked or started.
     void startOhneSprachausgabe();
+
+private:
+    // The name of the socket in the runtime folder, as a program has it.
+    QString m_socketname;
 };
+
+void TestProgramm::initTestCase()
+{
+    QTemporaryDir laufzeit;
+    Laufend uhr({}, mitLaufzeitordner(laufzeit.path()));
+    QVERIFY(lauscht(laufzeit.path()));
+    m_socketname = QFileInfo(sockets(laufzeit.path()).front()).fileName();
+}
 
 void TestProgramm::hilfeUndVersionOhneAnzeige_data()
 {
@@ -268,6 +282,114 @@ void TestProgramm::zweiStartsZugleich()
         QCOMPARE(geendet.p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(geendet.p->exitCode(), 0);
     }
+}
+
+void TestProgramm::einProgrammTrotzGestoertemPlatz_data()
+{
+    QTest::addColumn<QString>("stoerung");
+    // The later start takes the place over; every start after it hands over to it.
+    QTest::addColumn<bool>("uebernimmt");
+    // What it says on standard error, the beginning of its line.
+    QTest::addColumn<QString>("zeile");
+    const QString stumm =
+        QStringLiteral("uhr: Uhr läuft schon, antwortet aber nicht; dieser Start öffnet darum ein "
+                       "eigenes Fenster.\n");
+    QTest::newRow("eingefrorenes Uhr") << "eingefroren" << true << stumm;
+    QTest::newRow("Socket, der nie antwortet") << "stumm" << true << stumm;
+    QTest::newRow("leerer Ordner am Platz des Sockets") << "Ordner" << true << QString();
+    QTest::newRow("Ordner mit Inhalt am Platz des Sockets")
+        << "Ordner mit Inhalt" << false
+        << QStringLiteral(
+               "uhr: Uhr kann nicht prüfen, ob es schon läuft, denn an der Stelle „%1“ liegt ein Ordner, "
+               "der nicht leer ist; dieser Start öffnet darum ein eigenes Fenster.\n");
+    QTest::newRow("Sperrdatei eines anderen Benutzers") << "fremde Sperre" << true << QString();
+    QTest::newRow("Socket eines anderen Benutzers") << "fremder Socket" << true << QString();
+    QTest::newRow("Laufzeitordner mit langem Pfad") << "langer Pfad" << true << QString();
+}
+
+void TestProgramm::einProgrammTrotzGestoertemPlatz()
+{
+    QFETCH(QString, stoerung);
+    QFETCH(bool, uebernimmt);
+    QFETCH(QString, zeile);
+    QTemporaryDir basis;
+    QString ort = basis.path();
+    if (stoerung == QLatin1String("langer Pfad")) {
+        // Longer than a socket's address can hold.
+        ort += QLatin1Char('/') + QString(110, QLatin1Char('l'));
+        QVERIFY(QDir().mkdir(ort, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QProcessEnvironment env = mitLaufzeitordner(ort);
+    const QString platz = ort + QLatin1Char('/') + m_socketname;
+    const QByteArray datei = QFile::encodeName(platz);
+    if (zeile.contains(QLatin1String("%1")))
+        zeile = zeile.arg(platz);
+    // Where the test has to make a file of another user, the programs run as ordinary users.
+    Vorbereitung vorbereiten;
+
+    std::unique_ptr<Laufend> eingefroren;
+    std::unique_ptr<Horchposten> stumm;
+    if (stoerung == QLatin1String("eingefroren")) {
+        eingefroren = std::make_unique<Laufend>(QStringList{}, env);
+        QVERIFY(lauscht(ort));
+        QCOMPARE(::kill(static_cast<pid_t>(eingefroren->p->processId()), SIGSTOP), 0);
+    } else if (stoerung == QLatin1String("stumm")) {
+        stumm = std::make_unique<Horchposten>(platz);
+        QVERIFY(stumm->bereit());
+    } else if (stoerung.startsWith(QLatin1String("Ordner"))) {
+        QVERIFY(QDir().mkdir(platz));
+        if (stoerung.endsWith(QLatin1String("Inhalt"))) {
+            QFile inhalt(platz + QStringLiteral("/Notiz.txt"));
+            QVERIFY(inhalt.open(QIODevice::WriteOnly));
+        }
+    } else if (stoerung.startsWith(QLatin1String("fremde"))) {
+        // Left by a start as another user (root, say) with the same runtime folder.
+        const bool socket = stoerung.endsWith(QLatin1String("Socket"));
+        const QByteArray fremd = socket ? datei : datei + ".lock";
+        if (socket) {
+            Horchposten verlassen(platz);
+            QVERIFY(verlassen.bereit());
+        } else {
+            QFile sperre(QString::fromLocal8Bit(fremd));
+            QVERIFY(sperre.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(::chmod(fremd.constData(), 0600), 0);
+        if (::chown(fremd.constData(), 65534, 65534) != 0)
+            QSKIP("a file of another user can only be made as root");
+        vorbereiten = ohneVorrecht;
+    }
+
+    // The later start decides in time: it listens on the place (a socket of its own there), or
+    // it says why it cannot.
+    QElapsedTimer uhr;
+    uhr.start();
+    Laufend spaeter({}, env, vorbereiten);
+    QString fehler;
+    const auto entschieden = [&] {
+        fehler += QString::fromUtf8(spaeter.p->readAllStandardError());
+        struct stat jetzt { };
+        const bool eigenerSocket = ::lstat(datei.constData(), &jetzt) == 0 && S_ISSOCK(jetzt.st_mode)
+                                && lauschtAuf(spaeter.p->processId(), m_socketname);
+        return (!uebernimmt || eigenerSocket) && (zeile.isEmpty() || fehler.contains(zeile));
+    };
+    QVERIFY2(QTest::qWaitFor(entschieden, 20000), qPrintable(fehler));
+    QVERIFY2(uhr.elapsed() < 2000, qPrintable(QStringLiteral("decided after %1 ms").arg(uhr.elapsed())));
+    QVERIFY(spaeter.laeuftNoch(200));
+    if (zeile.isEmpty())
+        QVERIFY2(!fehler.contains(QLatin1String("uhr:")), qPrintable(fehler));
+
+    // One more start: it hands over to the one that took the place over, or says why not.
+    if (uebernimmt) {
+        const Lauf danach = ausfuehren({}, env, 20000, vorbereiten);
+        QVERIFY(danach.beendet);
+        QCOMPARE(danach.status, 0);
+        QVERIFY2(danach.fehler.isEmpty(), qPrintable(danach.fehler));
+    } else {
+        Laufend danach({}, env, vorbereiten);
+        QVERIFY(danach.laeuftNoch(bleibtMs));
+        QVERIFY(QString::fromUtf8(danach.p->readAllStandardError()).contains(zeile));
+    }
+    QVERIFY(spaeter.laeuft());
 }
 
 void TestProgramm::startOhneSprachausgabe()

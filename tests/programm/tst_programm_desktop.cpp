@@ -6,10 +6,14 @@
 #include "ui/units.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -90,6 +94,17 @@ private slots:
     void zweiterStartHoltFensterNachVorn_data();
     void zweiterStartHoltFensterNachVorn();
 
+    // Guards against a later start that shows nothing because the window manager has dropped
+    // the window the running program still believes shown.
+    void zweiterStartHoltVerlorenesFensterZurueck_data();
+    void zweiterStartHoltVerlorenesFensterZurueck();
+
+    // Guards against a start that shows nothing for seconds behind a running copy that is
+    // frozen, or a socket that never answers, and against the frozen copy, once it goes on,
+    // pushing itself in front of the window the child now works in.
+    void startZeigtFensterTrotzStummemPlatz_data();
+    void startZeigtFensterTrotzStummemPlatz();
+
     // Guards against a zoom that does not reach the window, or reaches it unevenly.
     void zoomGibtFenstergroesse_data();
     void zoomGibtFenstergroesse();
@@ -150,6 +165,104 @@ void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
     QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"})
                     .endsWith(QStringLiteral("0x%1").arg(fenster.toULongLong(), 0, 16)));
     QVERIFY(erster.laeuft());
+}
+
+void TestProgrammDesktop::zweiterStartHoltVerlorenesFensterZurueck_data()
+{
+    QTest::addColumn<int>("menuepunkt");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Hauptfenster") << 0 << "U h r";
+    // "Uhr lesen": the centre of its button in the menu column.
+    QTest::newRow("Uhr lesen") << 960 << "Uhr ablesen";
+}
+
+void TestProgrammDesktop::zweiterStartHoltVerlorenesFensterZurueck()
+{
+    QFETCH(int, menuepunkt);
+    QFETCH(QString, titel);
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
+    Laufend erster({}, env);
+    QString fenster = fensterVon(erster);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(erster)));
+    QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
+    if (menuepunkt) {
+        QVERIFY(xBefehl(QStringLiteral("xdotool"),
+                        {"mousemove", "--window", fenster, QString::number(px(5040 + 1215 / 2)),
+                         QString::number(px(menuepunkt + 495 / 2)), "click", "1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow", "getwindowname"}), titel, 20000);
+        fenster = xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"});
+    }
+    const auto zustand = [&] { return xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}); };
+    QVERIFY(zustand().contains(QLatin1String("Normal")));
+
+    // Another X client takes the window off the screen; the window manager lets it go, and
+    // the program, which did not hide it, still has it for shown.
+    QVERIFY(xBefehl(QStringLiteral("xdotool"), {"windowunmap", "--sync", fenster}));
+    QTRY_VERIFY(zustand().contains(QLatin1String("not found")));
+    const QString pid = QString::number(erster.p->processId());
+    QVERIFY(xWerkzeug(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid}).isEmpty());
+
+    const Lauf zweiter = ausfuehren({}, env);
+    QVERIFY(zweiter.beendet);
+    QCOMPARE(zweiter.status, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 20000);
+    QTRY_COMPARE(xWerkzeug(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid}), fenster);
+    QTRY_COMPARE(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"}), fenster);
+}
+
+void TestProgrammDesktop::startZeigtFensterTrotzStummemPlatz_data()
+{
+    QTest::addColumn<bool>("eingefroren");
+    QTest::newRow("eingefrorenes Uhr") << true;
+    QTest::newRow("Socket, der nie antwortet") << false;
+}
+
+void TestProgrammDesktop::startZeigtFensterTrotzStummemPlatz()
+{
+    QFETCH(bool, eingefroren);
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
+    std::unique_ptr<Laufend> erster = std::make_unique<Laufend>(QStringList{}, env);
+    QVERIFY(!fensterVon(*erster).isEmpty());
+    std::unique_ptr<Horchposten> stumm;
+    if (eingefroren) {
+        QCOMPARE(::kill(static_cast<pid_t>(erster->p->processId()), SIGSTOP), 0);
+    } else {
+        // The program's place taken by a socket that never answers.
+        const QString platz = sockets(laufzeit.path()).value(0);
+        erster.reset();
+        QVERIFY(!platz.isEmpty());
+        QFile::remove(platz);
+        stumm = std::make_unique<Horchposten>(platz);
+        QVERIFY(stumm->bereit());
+    }
+
+    QElapsedTimer uhr;
+    uhr.start();
+    Laufend zweiter({}, env);
+    const QString fenster = fensterVon(zweiter);
+    const qint64 bisZumFenster = uhr.elapsed();
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(zweiter)));
+    QVERIFY2(bisZumFenster < 2000, qPrintable(QStringLiteral("a window after %1 ms").arg(bisZumFenster)));
+    QTRY_COMPARE(pidDesAktivenFensters(), zweiter.p->processId());
+    QVERIFY(QString::fromUtf8(zweiter.p->readAllStandardError())
+                .contains(QStringLiteral(
+                    "uhr: Uhr läuft schon, antwortet aber nicht; dieser Start öffnet darum ein "
+                    "eigenes Fenster.\n")));
+
+    if (eingefroren) {
+        // The frozen copy goes on: it stays behind.
+        QCOMPARE(::kill(static_cast<pid_t>(erster->p->processId()), SIGCONT), 0);
+        QTest::qWait(1000);
+        QCOMPARE(pidDesAktivenFensters(), zweiter.p->processId());
+    }
+    // Later starts come to the new one.
+    QCOMPARE(ausfuehren({}, env).status, 0);
+    QTRY_COMPARE(pidDesAktivenFensters(), zweiter.p->processId());
+    QVERIFY(zweiter.laeuft());
 }
 
 void TestProgrammDesktop::zoomGibtFenstergroesse_data()

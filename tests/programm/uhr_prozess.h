@@ -11,7 +11,16 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 inline QString uhrProgramm()
 {
@@ -36,6 +45,20 @@ inline QProcessEnvironment mitLaufzeitordner(const QString &ordner, const QStrin
     return env;
 }
 
+// What the test does to the process before the program starts in it.
+using Vorbereitung = std::function<void(QProcess &)>;
+
+// Started like an ordinary user's program also when the test runs as root: without the rights
+// to override the folders' and files' permissions. They leave the process's bounding set, so
+// that the program does not get them back when it starts.
+inline void ohneVorrecht(QProcess &p)
+{
+    p.setChildProcessModifier([] {
+        for (int recht : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            ::prctl(PR_CAPBSET_DROP, recht, 0, 0, 0);
+    });
+}
+
 struct Lauf {
     bool beendet = false;
     int status = -1;
@@ -45,10 +68,13 @@ struct Lauf {
 };
 
 // Runs the program to its end (or kills it after `ms`).
-inline Lauf ausfuehren(const QStringList &argumente, const QProcessEnvironment &env, int ms = 20000)
+inline Lauf ausfuehren(const QStringList &argumente, const QProcessEnvironment &env, int ms = 20000,
+                       const Vorbereitung &vorbereiten = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
+    if (vorbereiten)
+        vorbereiten(p);
     p.start(uhrProgramm(), argumente);
     Lauf lauf;
     lauf.beendet = p.waitForStarted(ms) && p.waitForFinished(ms);
@@ -67,9 +93,12 @@ inline Lauf ausfuehren(const QStringList &argumente, const QProcessEnvironment &
 struct Laufend {
     std::unique_ptr<QProcess> p = std::make_unique<QProcess>();
 
-    Laufend(const QStringList &argumente, const QProcessEnvironment &env)
+    Laufend(const QStringList &argumente, const QProcessEnvironment &env,
+            const Vorbereitung &vorbereiten = {})
     {
         p->setProcessEnvironment(env);
+        if (vorbereiten)
+            vorbereiten(*p);
         p->start(uhrProgramm(), argumente);
         p->waitForStarted();
     }
@@ -95,6 +124,34 @@ inline QStringList sockets(const QString &ordner)
     return namen;
 }
 
+// A socket that takes connections and answers none (a speech service that never speaks, a
+// program that hangs); afterwards it tells whether anyone knocked.
+class Horchposten {
+public:
+    explicit Horchposten(const QString &pfad)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0))
+    {
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(pfad);
+        std::memcpy(a.sun_path, p.constData(), std::min<std::size_t>(p.size(), sizeof a.sun_path - 1));
+        m_bereit = ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(m_fd, 8) == 0;
+    }
+    ~Horchposten() { ::close(m_fd); }
+    bool bereit() const { return m_bereit; }
+    bool angeklopft() const
+    {
+        const int c = ::accept(m_fd, nullptr, nullptr);
+        if (c < 0)
+            return false;
+        ::close(c);
+        return true;
+    }
+
+private:
+    int m_fd;
+    bool m_bereit = false;
+};
 // Waits until a program listens in `ordner`: it is then ready for a later start.
 inline bool lauscht(const QString &ordner, int ms = 20000)
 {
