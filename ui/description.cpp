@@ -10,15 +10,15 @@
 
 void setDescription(QWidget &widget, const std::string &text)
 {
-    const QString neu = fromUtf8(text);
-    const QString alt = widget.toolTip();
-    if (alt != neu) {
-        widget.setToolTip(neu);
+    const QString fresh = fromUtf8(text);
+    const QString old = widget.toolTip();
+    if (old != fresh) {
+        widget.setToolTip(fresh);
         // A tooltip on the screen keeps the text it opened with; the child hovering over
         // the running clock reads the time it shows now.
-        if (QToolTip::isVisible() && QToolTip::text() == alt && widget.underMouse())
-            QToolTip::showText(QCursor::pos(), neu, &widget);
+        if (QToolTip::isVisible() && QToolTip::text() == old && widget.underMouse())
+            QToolTip::showText(QCursor::pos(), fresh, &widget);
     }
-    if (widget.accessibleDescription() != neu)
-        widget.setAccessibleDescription(neu);
+    if (widget.accessibleDescription() != fresh)
+        widget.setAccessibleDescription(fresh);
 }

@@ -61,9 +61,9 @@ void Label::fitFont(const std::string &widest)
     f.setStretch(QFont::Condensed);
     if (f.pixelSize() > 0) {
         // Laid out smaller, in whole pixels (ui/fonts.h), down to 6 points at that scale.
-        QFont kleinste = f;
-        kleinste.setPointSizeF(6);
-        const int smallest = atLayoutScale(kleinste).pixelSize();
+        QFont smallestFont = f;
+        smallestFont.setPointSizeF(6);
+        const int smallest = atLayoutScale(smallestFont).pixelSize();
         while (!fits() && f.pixelSize() > smallest)
             f.setPixelSize(f.pixelSize() - 1);
     } else {

@@ -46,13 +46,13 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 
     // The sheet's extent at full size. Paint device metrics are those of the area inside
     // the margins.
-    const QSizeF ausmass = textExtent(font, &device, document.lines);
-    double faktor = 1.0;
-    if (ausmass.width() > device.width())
-        faktor = std::min(faktor, device.width() / ausmass.width());
-    if (ausmass.height() > device.height())
-        faktor = std::min(faktor, device.height() / ausmass.height());
-    painter.scale(faktor, faktor);
+    const QSizeF extent = textExtent(font, &device, document.lines);
+    double factor = 1.0;
+    if (extent.width() > device.width())
+        factor = std::min(factor, device.width() / extent.width());
+    if (extent.height() > device.height())
+        factor = std::min(factor, device.height() / extent.height());
+    painter.scale(factor, factor);
 
     double y = 0;
     for (const TextLine &line : document.lines) {
@@ -92,11 +92,11 @@ PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
 
 void PdfFilePrinter::print(const PrintDocument &document)
 {
-    bool geschrieben = false;
+    bool written = false;
     {
         QPdfWriter writer(m_path);
         writer.setTitle(fromUtf8(document.title));
-        geschrieben = layOutOnPage(writer, document, {QPageSize(m_paper), {}});
+        written = layOutOnPage(writer, document, {QPageSize(m_paper), {}});
     }
-    emit finished(geschrieben ? PrintResult::Printed : PrintResult::Failed);
+    emit finished(written ? PrintResult::Printed : PrintResult::Failed);
 }
