@@ -32,8 +32,8 @@ class Speech;
 class Anwendung : public Navigation, public Hauptmenue {
 public:
     // `beenden` ends the program (tests replace it).
-    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Speech &sprecher,
-              Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden);
+    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Speech &sprecher, Printer &drucker,
+              SaveDialogs &dialoge, std::function<void()> beenden);
     ~Anwendung() override;
 
     Form1 &form1();

@@ -30,30 +30,31 @@ void nachVorn(QWidget &fenster)
 void erneuteStartsZeigen(SingleInstance &instanz, Anwendung &anwendung, MessageBoxes &meldungen,
                          double eigenerZoom)
 {
-    QObject::connect(&instanz, &SingleInstance::startedAgain, &instanz,
-                     [&anwendung, &meldungen, eigenerZoom](double zoom) {
-                         // A start is the child asking for the program: something of it is
-                         // to be seen, the main window where nothing else is.
-                         QWidget *fenster = anwendung.sichtbaresFenster();
-                         if (!fenster) {
-                             fenster = &anwendung.hauptfenster();
-                             fenster->show();
-                         }
-                         nachVorn(*fenster);
-                         // An open message box stays on top and is answered first; no second box.
-                         if (QWidget *offen = QApplication::activeModalWidget()) {
-                             nachVorn(*offen);
-                             return;
-                         }
-                         if (gleicherZoom(zoom, eigenerZoom))
-                             return;
-                         meldungen.show(MessageBox::info(
-                             "U h r", std::string("Uhr läuft schon.") + zeilenumbruch
-                                          + "Eine andere Größe gilt erst, wenn Uhr mit „E n d e“ beendet und neu "
-                                            "gestartet wird."));
-                     },
-                     // The box waits for the child: not inside the socket's own notification.
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &instanz, &SingleInstance::startedAgain, &instanz,
+        [&anwendung, &meldungen, eigenerZoom](double zoom) {
+            // A start is the child asking for the program: something of it is
+            // to be seen, the main window where nothing else is.
+            QWidget *fenster = anwendung.sichtbaresFenster();
+            if (!fenster) {
+                fenster = &anwendung.hauptfenster();
+                fenster->show();
+            }
+            nachVorn(*fenster);
+            // An open message box stays on top and is answered first; no second box.
+            if (QWidget *offen = QApplication::activeModalWidget()) {
+                nachVorn(*offen);
+                return;
+            }
+            if (gleicherZoom(zoom, eigenerZoom))
+                return;
+            meldungen.show(MessageBox::info(
+                "U h r", std::string("Uhr läuft schon.") + zeilenumbruch
+                             + "Eine andere Größe gilt erst, wenn Uhr mit „E n d e“ beendet und neu "
+                               "gestartet wird."));
+        },
+        // The box waits for the child: not inside the socket's own notification.
+        Qt::QueuedConnection);
 }
 
 QString laeuftSchonZeile()

@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "app/form1.h"
 
+#include "app/hauptmenue.h"
 #include "clock/zeigermitteilung.h"
 #include "clock/zeigerschritt.h"
 #include "clock/zeitworte.h"
 #include "core/fensterplatz.h"
-#include "app/hauptmenue.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
-#include "ui/description.h"
 #include "ui/colours.h"
+#include "ui/description.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -38,9 +38,9 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     // The hand shows the child that the clock answers a click.
     Bild1->setCursor(Qt::PointingHandCursor);
     addRectangle(120, 120, 4695, 5775, lightCyan);  // Figur4, behind the clock
-    addRectangle(4920, 120, 1455, 5775);           // Shape1, around the menu column
-    addRectangle(1560, 5040, 855, 375);            // Figur1, around the first read-out
-    addRectangle(2520, 5040, 855, 375);            // Figur2, around the second read-out
+    addRectangle(4920, 120, 1455, 5775);            // Shape1, around the menu column
+    addRectangle(1560, 5040, 855, 375);             // Figur1, around the first read-out
+    addRectangle(2520, 5040, 855, 375);             // Figur2, around the second read-out
 
     const QFont menu = msSansSerif(8.25);
     const QFont gross = msSansSerif(12);
@@ -83,8 +83,14 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
     zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) { zeigen(zeigerschritt(m_uhr.stand(), s)); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'h'; autolauf(true); });
-    connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'm'; autolauf(true); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] {
+        m_k.m.zeigerwahl = 'h';
+        autolauf(true);
+    });
+    connect(Befehl8, &QPushButton::clicked, this, [this] {
+        m_k.m.zeigerwahl = 'm';
+        autolauf(true);
+    });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);
@@ -197,10 +203,10 @@ void Form1::hideEvent(QHideEvent *event)
 void Form1::Befehl1_Click()
 {
     const std::string text = std::string("Dieses Programm jetzt beenden?") + zeilenumbruch + zeilenumbruch
-                             + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
-                             + "Viel Spaß beim Üben!";
-    const MessageBox frage
-        = MessageBox::question("V E K - U h r", text, MessageBox::Icon::Stop, MessageBox::Answer::No);
+                           + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
+                           + "Viel Spaß beim Üben!";
+    const MessageBox frage =
+        MessageBox::question("V E K - U h r", text, MessageBox::Icon::Stop, MessageBox::Answer::No);
     // Qt goes on delivering timer ticks while a box is open; no handler may run then.
     m_frageOffen = true;
     const MessageBox::Answer antwort = m_k.meldungen.show(frage);

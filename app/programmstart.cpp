@@ -8,6 +8,7 @@
 #include "app/kommandozeile.h"
 #include "core/modul1.h"
 #include "platform/cups_printer.h"
+#include "platform/qt_speech.h"
 #include "platform/single_instance.h"
 #include "platform/x11_integration.h"
 #include "ui/fonts.h"
@@ -16,7 +17,6 @@
 #include "ui/program_icon.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
-#include "platform/qt_speech.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -108,13 +108,17 @@ void anzeigeGefunden()
         meldungen.swap(gehalten);
     }
     for (const Meldung &m : meldungen)
-        qt_message_output(m.typ, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.isNull() ? nullptr : m.kategorie.constData()), m.text);
+        qt_message_output(
+            m.typ,
+            QMessageLogContext(nullptr, 0, nullptr, m.kategorie.isNull() ? nullptr : m.kategorie.constData()),
+            m.text);
 }
 
 bool qtTexteDeutsch(QCoreApplication &app)
 {
     auto *uebersetzung = new QTranslator(&app);
-    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzung;
         return false;
     }
@@ -152,7 +156,9 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     if (!einzelinstanz.warning().isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(einzelinstanz.warning()));
     if (!qtTexteDeutsch(app))
-        std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
+        std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben "
+                   "englisch.\n",
+                   stderr);
     applyLightLook();
     zoomFertigstellen();
     useProgramIcon();
@@ -169,7 +175,8 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     QtSpeech sprecher;
     SystemPrinter drucker;
     QtSaveDialogs dialoge;
-    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge, [] { QCoreApplication::exit(0); });
+    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge,
+                        [] { QCoreApplication::exit(0); });
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     // Without its main window the program cannot go on: it ends as without a display.
     QObject::connect(&anwendung.form1(), &ScreenWindow::destroyedElsewhere, [] {

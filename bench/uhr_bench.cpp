@@ -4,14 +4,14 @@
 // against an empty window, the auto-run's share of one core and what the clock's words
 // add to a step. Each reports its ratio.
 
-#include "clock/uhr.h"
-#include "clock/zeitworte.h"
-#include "clock/zeigerschritt.h"
 #include "app/anwendung.h"
 #include "app/form1.h"
+#include "clock/uhr.h"
+#include "clock/zeigerschritt.h"
+#include "clock/zeitworte.h"
 #include "core/modul1.h"
-#include "ui/description.h"
 #include "platform/cups_printer.h"
+#include "ui/description.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 #include "ui/random_source.h"
@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 

@@ -112,7 +112,8 @@ QPoint startplatz(QSize groesse, int hoechste, const QMargins &rahmen, const QRe
     // the title bar allows, so that it moves by no more than its frame.
     const int hoechster = std::max(hoechste, groesse.height());
     if (hoechster <= bereich.height())
-        r.moveTop(bereich.top() + (bereich.height() - (rahmen.top() + hoechster + rahmen.bottom())) / 2 + rahmen.top());
+        r.moveTop(bereich.top() + (bereich.height() - (rahmen.top() + hoechster + rahmen.bottom())) / 2
+                  + rahmen.top());
     return clientImBereich(r.topLeft(), groesse, rahmen, bereich);
 }
 
@@ -134,7 +135,8 @@ void aufStartplatz(QWidget &fenster, int hoechste)
                 gemerkterRahmen = logisch(*g, fenster.devicePixelRatioF());
             }
     if (const QScreen *s = bildschirmBei(fenster, fenster.geometry()))
-        setzen(fenster, startplatz(fenster.size(), hoechste, gemerkterRahmen, s->availableGeometry()), nullptr);
+        setzen(fenster, startplatz(fenster.size(), hoechste, gemerkterRahmen, s->availableGeometry()),
+               nullptr);
 }
 
 void startplatzPruefen(QWidget &fenster, int hoechste)

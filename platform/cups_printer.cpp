@@ -152,10 +152,9 @@ PageSetup pageOf(ipp_t *response)
     }
 
     PageSetup page;
-    page.paper = width > 0 && length > 0
-        ? QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
-                    QPageSize::FuzzyMatch)
-        : QPageSize();
+    page.paper = width > 0 && length > 0 ? QPageSize(QSizeF(width / 100.0, length / 100.0),
+                                                     QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch)
+                                         : QPageSize();
     const auto mm = [](int hundredths) { return std::max(0, hundredths) / 100.0; };
     page.printerMarginsMm = QMarginsF(mm(margin[0]), mm(margin[1]), mm(margin[2]), mm(margin[3]));
     return page;
@@ -249,8 +248,8 @@ std::optional<PrintResult> Worker::connect()
     if (m_job->abandoned() || !m_addresses)
         return PrintResult::NoAnswer;
     const bool local = httpAddrLocalhost(&m_addresses->addr);
-    m_http = httpConnect2(server, port, m_addresses, AF_UNSPEC, cupsEncryption(), 1,
-                          msUntil(m_deadline), nullptr);
+    m_http =
+        httpConnect2(server, port, m_addresses, AF_UNSPEC, cupsEncryption(), 1, msUntil(m_deadline), nullptr);
     if (!m_http) {
         // Turned away at once on this machine (libcups keeps no reason): nothing
         // listens here, there is no print service.
@@ -268,10 +267,14 @@ std::optional<PrintResult> Worker::lookUpQueue()
         return failure();
     m_queue = name;
 
-    static const char *const asked[] = {
-        "printer-state", "printer-is-accepting-jobs", "media-default", "media-col-default",
-        "media-left-margin-supported", "media-top-margin-supported",
-        "media-right-margin-supported", "media-bottom-margin-supported"};
+    static const char *const asked[] = {"printer-state",
+                                        "printer-is-accepting-jobs",
+                                        "media-default",
+                                        "media-col-default",
+                                        "media-left-margin-supported",
+                                        "media-top-margin-supported",
+                                        "media-right-margin-supported",
+                                        "media-bottom-margin-supported"};
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),

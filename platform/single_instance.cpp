@@ -86,8 +86,8 @@ QString runtimeFolder()
     const QString folder = QDir::tempPath() + QStringLiteral("/uhr-") + QString::number(getuid());
     QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo info(folder);
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid() || (info.permissions() & others))
         return {};
     return folder;
@@ -173,7 +173,7 @@ private:
 // What lies at `datei` now (its kind and owner), if anything does.
 std::optional<struct stat> whatLiesAt(const QByteArray &file)
 {
-    struct stat info { };
+    struct stat info {};
     if (::lstat(file.constData(), &info) != 0)
         return std::nullopt;
     return info;
@@ -190,7 +190,7 @@ Descriptor lockFile(const QByteArray &file, int ms, bool *taken)
     const QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         Descriptor held(::open(file.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-        struct stat info { };
+        struct stat info {};
         if (held.fd() < 0 || ::fstat(held.fd(), &info) != 0 || info.st_uid != ::geteuid()
             || !S_ISREG(info.st_mode)) {
             if (held.fd() < 0 && errno != EACCES && errno != EPERM && errno != ELOOP && errno != EISDIR)
@@ -209,8 +209,9 @@ Descriptor lockFile(const QByteArray &file, int ms, bool *taken)
             QThread::msleep(5);
         }
         // Another start may have replaced the file meanwhile; the lock counts on the one there.
-        struct stat there { };
-        if (::stat(file.constData(), &there) == 0 && there.st_ino == info.st_ino && there.st_dev == info.st_dev)
+        struct stat there {};
+        if (::stat(file.constData(), &there) == 0 && there.st_ino == info.st_ino
+            && there.st_dev == info.st_dev)
             return held;
     }
     return {};
@@ -301,9 +302,8 @@ bool SingleInstance::handOverToRunning()
     bool taken = false;
     const Descriptor held = lockFile(lockPath, answerMs + answerMs / 2, &taken);
     if (held.fd() < 0) {
-        m_warning =
-            cannotCheck(taken ? QStringLiteral("ein anderer Start von Uhr hängt")
-                                 : QStringLiteral("%1 lässt sich nicht anlegen").arg(quoted(lockPath)));
+        m_warning = cannotCheck(taken ? QStringLiteral("ein anderer Start von Uhr hängt")
+                                      : QStringLiteral("%1 lässt sich nicht anlegen").arg(quoted(lockPath)));
         return false;
     }
 
@@ -330,9 +330,9 @@ bool SingleInstance::handOverToRunning()
         && errno != ENOENT) {
         m_warning =
             cannotCheck(S_ISDIR(found->st_mode)
-                              ? QStringLiteral("an der Stelle %1 liegt ein Ordner, der nicht leer ist")
-                                    .arg(quoted(place.file()))
-                              : QStringLiteral("%1 lässt sich nicht ersetzen").arg(quoted(place.file())));
+                            ? QStringLiteral("an der Stelle %1 liegt ein Ordner, der nicht leer ist")
+                                  .arg(quoted(place.file()))
+                            : QStringLiteral("%1 lässt sich nicht ersetzen").arg(quoted(place.file())));
         return false;
     }
 
@@ -359,7 +359,7 @@ void SingleInstance::close()
     if (!m_answering.joinable())
         return;
     const std::uint64_t one = 1;
-    while (::write(m_wake, &one, sizeof one) < 0 && errno == EINTR) { }
+    while (::write(m_wake, &one, sizeof one) < 0 && errno == EINTR) {}
     m_answering.join();
     ::close(m_wake);
     ::close(m_listener);
@@ -402,8 +402,7 @@ void SingleInstance::answer()
                     v.read.append(part, n);
                 const bool gaveUp = n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
                 // A whole line, or the other side gave up.
-                done =
-                    done || gaveUp || v.read.contains('\n') || v.read.size() >= longestLine;
+                done = done || gaveUp || v.read.contains('\n') || v.read.size() >= longestLine;
             }
             if (!done)
                 continue;
@@ -431,4 +430,3 @@ void SingleInstance::answer()
         }
     }
 }
-

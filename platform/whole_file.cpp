@@ -58,7 +58,8 @@ std::string writeErrorText(int error, const std::string &folder)
     case EPERM: {
         // A folder of one's own that is only write-protected says so; any other is not ours.
         struct stat st {};
-        if (::stat(local(folder).constData(), &st) == 0 && st.st_uid == ::geteuid() && !(st.st_mode & S_IWUSR))
+        if (::stat(local(folder).constData(), &st) == 0 && st.st_uid == ::geteuid()
+            && !(st.st_mode & S_IWUSR))
             return "Der Ordner ist schreibgeschützt.";
         return "Keine Berechtigung.";
     }

@@ -98,8 +98,8 @@ public:
     void moveClient(QWidget &w, QPoint p) override
     {
         const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x()), static_cast<std::uint32_t>(p.y())};
-        xcb_configure_window(c, static_cast<xcb_window_t>(w.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                             values);
+        xcb_configure_window(c, static_cast<xcb_window_t>(w.winId()),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
         xcb_flush(c);
     }
 
@@ -108,7 +108,8 @@ public:
     {
         const xcb_window_t window = static_cast<xcb_window_t>(w.winId());
         const xcb_intern_atom_cookie_t k[] = {askAtom("_NET_SUPPORTING_WM_CHECK"), askAtom("_NET_SUPPORTED"),
-                                              askAtom("_NET_REQUEST_FRAME_EXTENTS"), askAtom("_NET_FRAME_EXTENTS")};
+                                              askAtom("_NET_REQUEST_FRAME_EXTENTS"),
+                                              askAtom("_NET_FRAME_EXTENTS")};
         const xcb_atom_t check = atom(k[0]);
         const xcb_atom_t supported = atom(k[1]);
         const xcb_atom_t request = atom(k[2]);
@@ -141,8 +142,8 @@ public:
         pending.reset();
         do {
             // Left, right, top, bottom.
-            const std::vector<std::uint32_t> m
-                = values<std::uint32_t>(askProperty(window, question.answer, XCB_ATOM_CARDINAL));
+            const std::vector<std::uint32_t> m =
+                values<std::uint32_t>(askProperty(window, question.answer, XCB_ATOM_CARDINAL));
             if (m.size() == 4)
                 return QMargins(static_cast<int>(m[0]), static_cast<int>(m[2]), static_cast<int>(m[1]),
                                 static_cast<int>(m[3]));
@@ -161,10 +162,11 @@ public:
         const xcb_atom_t wmState = atom(askAtom("WM_STATE"));
         if (!wmState)
             return;
-        const auto state = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 1), nullptr));
+        const auto state =
+            reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 1), nullptr));
         // ICCCM: 0 is withdrawn, 1 normal, 3 iconic; no WM_STATE at all is withdrawn too.
         const bool withdrawn = !state || xcb_get_property_value_length(state.get()) < 4
-            || *static_cast<const std::uint32_t *>(xcb_get_property_value(state.get())) == 0;
+                            || *static_cast<const std::uint32_t *>(xcb_get_property_value(state.get())) == 0;
         if (withdrawn) {
             xcb_map_window(c, window);
             xcb_flush(c);

@@ -9,4 +9,3 @@
 // The X server's own record of the program's windows, through the connection of Qt's X11
 // platform; nothing where the program does not run on X11 or was built without libxcb.
 std::unique_ptr<WindowSystem> x11WindowSystem();
-

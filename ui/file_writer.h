@@ -9,4 +9,5 @@
 
 // Writes `bytes` as the file `path` (UTF-8): nothing when written, otherwise why not, in
 // German. The program hands in the system's whole-file writer.
-using FileWriter = std::function<std::optional<std::string>(const std::string &path, const QByteArray &bytes)>;
+using FileWriter =
+    std::function<std::optional<std::string>(const std::string &path, const QByteArray &bytes)>;

@@ -23,8 +23,8 @@ Label::Label(QWidget *parent, const std::string &text, int left, int top, int wi
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     const Qt::Alignment horizontal = style.align == Align::Centre ? Qt::AlignHCenter
-                                     : style.align == Align::Right ? Qt::AlignRight
-                                                                    : Qt::AlignLeft;
+                                   : style.align == Align::Right  ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignTop);
 
     QPalette p = palette();

@@ -20,9 +20,7 @@ namespace {
 // of a word reaches a little past Qt's ascent and advances: half a point to spare.
 QMarginsF marginsPt(const QMarginsF &reportedMm)
 {
-    const auto pt = [](double mm) {
-        return std::ceil(std::max(mm, minimumMarginMm) * 72.0 / 25.4 + 0.5);
-    };
+    const auto pt = [](double mm) { return std::ceil(std::max(mm, minimumMarginMm) * 72.0 / 25.4 + 0.5); };
     return {pt(reportedMm.left()), pt(reportedMm.top()), pt(reportedMm.right()), pt(reportedMm.bottom())};
 }
 
@@ -30,8 +28,8 @@ QMarginsF marginsPt(const QMarginsF &reportedMm)
 
 bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, const PageSetup &page)
 {
-    if (!device.setPageLayout(QPageLayout(page.paper, QPageLayout::Portrait,
-                                          marginsPt(page.printerMarginsMm), QPageLayout::Point)))
+    if (!device.setPageLayout(QPageLayout(page.paper, QPageLayout::Portrait, marginsPt(page.printerMarginsMm),
+                                          QPageLayout::Point)))
         return false;
 
     QFont font(fromUtf8(document.fontName));
@@ -76,7 +74,8 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
     return bytes;
 }
 
-std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document, const FileWriter &write)
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document,
+                                   const FileWriter &write)
 {
     const QByteArray pdf = pdfOf(document, {QPageSize(QPageSize::A4), {}});
     if (pdf.isEmpty())

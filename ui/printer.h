@@ -46,7 +46,8 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
 
 // The document as one A4 page of PDF, laid out as above, written into the file `path`
 // (UTF-8) by `write`: nothing, or why not, in German.
-std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document, const FileWriter &write);
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document,
+                                   const FileWriter &write);
 
 // The system's printer as the program uses it. Tests record instead.
 class Printer : public QObject {

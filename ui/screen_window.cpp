@@ -31,8 +31,8 @@ void ScreenWindow::setCaption(const std::string &caption)
     setWindowTitle(fromUtf8(caption));
 }
 
-void ScreenWindow::addRectangle(int left, int top, int width, int height,
-                                std::optional<std::uint32_t> fill, std::uint32_t outline)
+void ScreenWindow::addRectangle(int left, int top, int width, int height, std::optional<std::uint32_t> fill,
+                                std::uint32_t outline)
 {
     m_shapes.push_back({twipRect(left, top, width, height), fill, outline});
     update();
@@ -44,8 +44,8 @@ void ScreenWindow::addLine(int x1, int y1, int x2, int y2, int width, std::uint3
     update();
 }
 
-QPushButton *ScreenWindow::addButton(const std::string &caption, int left, int top, int width,
-                                     int height, const QFont &font, const char *name)
+QPushButton *ScreenWindow::addButton(const std::string &caption, int left, int top, int width, int height,
+                                     const QFont &font, const char *name)
 {
     auto *button = new QPushButton(fromUtf8(caption), this);
     if (name)

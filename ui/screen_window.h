@@ -17,15 +17,13 @@ class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
     // Client size in twips; background 0x00BBGGRR.
-    ScreenWindow(const std::string &caption, int clientWidth, int clientHeight,
-                 std::uint32_t background);
+    ScreenWindow(const std::string &caption, int clientWidth, int clientHeight, std::uint32_t background);
 
     void setCaption(const std::string &caption);
 
     // A rectangle outline (and fill) at left, top, width, height in twips.
     void addRectangle(int left, int top, int width, int height,
-                      std::optional<std::uint32_t> fill = std::nullopt,
-                      std::uint32_t outline = 0x000000);
+                      std::optional<std::uint32_t> fill = std::nullopt, std::uint32_t outline = 0x000000);
     // A straight line between two points in twips, `width` pixels wide in the layout.
     void addLine(int x1, int y1, int x2, int y2, int width = 1, std::uint32_t colour = 0x000000);
 

@@ -17,10 +17,9 @@ namespace {
 // Weights per thousand of the letters a-z and the blank, as fonts state their
 // average width (OS/2 table, version 1).
 constexpr std::array<std::pair<char, int>, 27> weights{{
-    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-    {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
 }};
 }  // namespace
 
@@ -71,7 +70,8 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
             room = upTo(blanksEnd) - upTo(from) - metrics.horizontalAdvance(QLatin1Char(' '));
         }
         const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
-        if (o.align == TextOverlay::Align::Centre && p.width - room > rounding && l.start - blank >= p.width) {
+        if (o.align == TextOverlay::Align::Centre && p.width - room > rounding
+            && l.start - blank >= p.width) {
             // A title too wide for its blanks stands before the line's first word, in its
             // indentation: the words keep their places, on the task sheet too.
             p.gapRight = p.gapLeft + space;
@@ -157,8 +157,8 @@ void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine
         const TextOverlay &o = line.overlays[k];
         const OverlayPlace &p = layout.overlays[k];
         painter.drawText(QPointF(x, baseline), fromUtf8(line.text.substr(from, o.begin - from)));
-        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft,
-                 baseline, p.gapRight - p.gapLeft);
+        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft, baseline,
+                 p.gapRight - p.gapLeft);
         x = p.gapRight;
         from = o.end;
     }
@@ -281,7 +281,8 @@ QRectF TextSurface::overlayArea(std::size_t index, std::size_t k) const
     const TextLine &line = m_lines.at(index);
     const OverlayPlace p = layOutLine(metrics, QFontMetricsF(overlayFont(f), this), line).overlays.at(k);
     const double lineTop = sheetPosition(index).y();
-    return QRectF(shown(QPointF(p.gapLeft, lineTop)), shown(QPointF(p.gapRight, lineTop + metrics.lineSpacing())));
+    return QRectF(shown(QPointF(p.gapLeft, lineTop)),
+                  shown(QPointF(p.gapRight, lineTop + metrics.lineSpacing())));
 }
 
 QPointF TextSurface::sheetPosition(std::size_t index) const

@@ -31,7 +31,8 @@ void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, Text
 // `blatt` with the numbers `zahlen` as one printed document in Arial 20 pt. Draws nothing.
 PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht = Ansicht::Aufgaben);
 // Hands the sheet to `drucker`; its finished() tells what became of it.
-void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker, Ansicht ansicht = Ansicht::Aufgaben);
+void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker,
+                  Ansicht ansicht = Ansicht::Aufgaben);
 
 // The question before printing, two lines.
 std::string druckfrage(Ansicht ansicht);

@@ -24,14 +24,14 @@ public:
 
     void vomHauptfenster() override;
 
-    TextSurface *flaeche;   // the sheet, written behind the buttons
-    QPushButton *Befehl1;   // "Abbruch"
-    QPushButton *Befehl2;   // "Blatt 1"
-    QPushButton *Befehl3;   // "Drucken"
-    QPushButton *Befehl4;   // "Blatt 2"
-    QPushButton *Befehl5;   // "Lösungen", on the answer sheet "Aufgaben": switches what the sheet shows
-    QPushButton *Befehl6;   // "Als PDF": saves the sheet as shown as a PDF file
-    Label *wartehinweis;    // "Bitte warten …" while a print is on its way to the printer
+    TextSurface *flaeche;  // the sheet, written behind the buttons
+    QPushButton *Befehl1;  // "Abbruch"
+    QPushButton *Befehl2;  // "Blatt 1"
+    QPushButton *Befehl3;  // "Drucken"
+    QPushButton *Befehl4;  // "Blatt 2"
+    QPushButton *Befehl5;  // "Lösungen", on the answer sheet "Aufgaben": switches what the sheet shows
+    QPushButton *Befehl6;  // "Als PDF": saves the sheet as shown as a PDF file
+    Label *wartehinweis;   // "Bitte warten …" while a print is on its way to the printer
 
 private:
     // A sheet as it is shown or printed.

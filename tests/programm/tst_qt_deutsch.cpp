@@ -30,8 +30,8 @@ void TestQtDeutsch::initTestCase()
 {
     // The test means something only on a system that does not ask for German itself.
     QVERIFY2(QLocale::system().language() != QLocale::German, qPrintable(QLocale::system().name()));
-    QVERIFY2(qtTexteDeutsch(*qApp),
-             qPrintable(QStringLiteral("qtbase_de.qm fehlt in ") + QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QVERIFY2(qtTexteDeutsch(*qApp), qPrintable(QStringLiteral("qtbase_de.qm fehlt in ")
+                                               + QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 void TestQtDeutsch::standardknoepfe_data()

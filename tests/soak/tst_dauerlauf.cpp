@@ -203,10 +203,10 @@ struct Besuch {
     void (*besuchen)(Programm &);
 };
 constexpr Besuch besuche[] = {
-    {"Uhr lesen", besuchUhrLesen},       {"Uhr stellen", besuchUhrStellen},
-    {"Zeitpunkte", besuchZeitpunkte},    {"Zeitspannen", besuchZeitspannen},
-    {"Zeitgrößen", besuchZeitgroessen},  {"Uhrmemory", besuchUhrmemory},
-    {"B l a t t", besuchBlatt},          {"Ende-Frage verneint", endeVerneint},
+    {"Uhr lesen", besuchUhrLesen},      {"Uhr stellen", besuchUhrStellen},
+    {"Zeitpunkte", besuchZeitpunkte},   {"Zeitspannen", besuchZeitspannen},
+    {"Zeitgrößen", besuchZeitgroessen}, {"Uhrmemory", besuchUhrmemory},
+    {"B l a t t", besuchBlatt},         {"Ende-Frage verneint", endeVerneint},
 };
 
 }  // namespace
@@ -254,8 +254,8 @@ void TestDauerlauf::autolaufEineMillionTicks()
              erwartet);
     qInfo("%d Ticks: resident %.1f MiB, dann %.1f MiB", autolaufTicks, mib(anfang), mib(ende));
     if (speicherMessbar)
-        QVERIFY2(ende <= anfang + rauschen, qPrintable(QStringLiteral("resident memory grew by %1 MiB")
-                                                           .arg(mib(ende - anfang))));
+        QVERIFY2(ende <= anfang + rauschen,
+                 qPrintable(QStringLiteral("resident memory grew by %1 MiB").arg(mib(ende - anfang))));
 }
 
 void TestDauerlauf::tausendBesucheJedesBildschirms()
@@ -292,9 +292,10 @@ void TestDauerlauf::tausendBesucheJedesBildschirms()
         QVERIFY2(p.form1().isVisible() && !p.beendet, qPrintable(name + ": the main window is not back"));
         QVERIFY2(nachher == vorher, qPrintable(name + ": widgets or objects left behind"));
         if (speicherMessbar)
-            QVERIFY2(ende <= anfang + rauschen, qPrintable(QStringLiteral("%1: resident memory grew by %2 MiB")
-                                                               .arg(name)
-                                                               .arg(mib(ende - anfang))));
+            QVERIFY2(
+                ende <= anfang + rauschen,
+                qPrintable(
+                    QStringLiteral("%1: resident memory grew by %2 MiB").arg(name).arg(mib(ende - anfang))));
     }
 }
 
