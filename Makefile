@@ -31,7 +31,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/core/uhr
+	$(BUILD)/app/uhr
 
 # Every test; a test whose tool this machine lacks is reported as skipped.
 test: build

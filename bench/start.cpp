@@ -10,7 +10,7 @@
 // Run it on a real X server
 // with a session bus, as a desktop starts the program.
 
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -98,7 +98,8 @@ Start starten(const char *selbst, const char *art)
         if (FILE *aus = fdopen(rohr[0], "r")) {
             long kib = 0;
             if (std::fscanf(aus, "%ld", &kib) == 1) {
-                s.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+                s.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang)
+                           .count();
                 s.peakMib = static_cast<double>(kib) / 1024.0;
             }
             std::fclose(aus);

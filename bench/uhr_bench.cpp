@@ -4,19 +4,19 @@
 // against an empty window, the auto-run's share of one core and what the clock's words
 // add to a step. Each reports its ratio.
 
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "clock/uhr.h"
-#include "clock/zeitworte.h"
 #include "clock/zeigerschritt.h"
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "clock/zeitworte.h"
 #include "core/modul1.h"
-#include "ui/beschreibung.h"
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
+#include "ui/description.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 #include "ui/units.h"
 
 #include <benchmark/benchmark.h>
@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,9 +44,9 @@ double sekunden(Uhrzeit::duration d)
 }
 
 // Says nothing: no benchmark clicks a clock, and make bench stays quiet.
-class StummerSprecher : public Sprecher {
+class StummerSprecher : public Speech {
 public:
-    void sagen(const std::string &) override {}
+    void say(const std::string &) override {}
 };
 
 // The main window as the program has it.
@@ -150,7 +150,7 @@ void BM_Uhrsatz(benchmark::State &state)
     for (auto _ : state) {
         minute = (minute + 1) % 60;
         const auto a = Uhrzeit::now();
-        beschreibungSetzen(*bild, uhrsatz(7, minute));
+        setDescription(*bild, uhrsatz(7, minute));
         zeit += sekunden(Uhrzeit::now() - a);
         ++n;
     }

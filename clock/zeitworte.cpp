@@ -17,11 +17,12 @@ std::string verbunden(std::initializer_list<std::string_view> teile)
     return text;
 }
 
-const char *const einer[] = {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun",
-                             "zehn", "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn",
-                             "siebzehn", "achtzehn", "neunzehn"};
-const char *const zehner[] = {"", "", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig", "siebzig",
-                              "achtzig", "neunzig"};
+const char *const einer[] = {"null",     "eins",     "zwei",     "drei",     "vier",
+                             "fünf",     "sechs",    "sieben",   "acht",     "neun",
+                             "zehn",     "elf",      "zwölf",    "dreizehn", "vierzehn",
+                             "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+const char *const zehner[] = {"",        "",        "zwanzig", "dreißig", "vierzig",
+                              "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
 
 int rest(int zahl, int teiler)
 {
@@ -97,11 +98,13 @@ std::string uhrform(int stunde, int minute)
 
 std::string uhrsatz(int zeigerstd, int zeigermin)
 {
-    return verbunden({"Es ist ", uhrform(zeigerstd, zeigermin), ". Das ist ", digitalform(zeigerstd, zeigermin),
-                      " oder ", digitalform(rest(zeigerstd, 12) + 12, zeigermin), "."});
+    return verbunden({"Es ist ", uhrform(zeigerstd, zeigermin), ". Das ist ",
+                      digitalform(zeigerstd, zeigermin), " oder ",
+                      digitalform(rest(zeigerstd, 12) + 12, zeigermin), "."});
 }
 
 std::string zielsatz(int stunde, int minute)
 {
-    return verbunden({"Stelle die Uhr auf ", digitalform(stunde, minute), ". Das ist ", uhrform(stunde, minute), "."});
+    return verbunden(
+        {"Stelle die Uhr auf ", digitalform(stunde, minute), ". Das ist ", uhrform(stunde, minute), "."});
 }

@@ -6,7 +6,7 @@ struct Modul1;
 class RandomSource;
 class MessageBoxes;
 class Navigation;
-class Sprecher;
+class Speech;
 
 // What every screen works with: the shared state and the program's services.
 struct Kontext {
@@ -14,5 +14,5 @@ struct Kontext {
     RandomSource &zufall;
     MessageBoxes &meldungen;
     Navigation &navigation;
-    Sprecher &sprecher;
+    Speech &sprecher;
 };

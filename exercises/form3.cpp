@@ -15,14 +15,14 @@
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/scroll_bar.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 Form3::Form3(Kontext k)
-    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, hellcyan)
+    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
 {
@@ -34,12 +34,12 @@ Form3::Form3(Kontext k)
     const Label::Style ziffer{.font = msSansSerif(18), .align = Label::Align::Centre};
     const Label::Style punkt{.font = msSansSerif(24), .align = Label::Align::Centre};
     Label::Style zifferSchwarz = ziffer;
-    zifferSchwarz.textColour = schwarz;
+    zifferSchwarz.textColour = black;
     Bezeichnung1 = new Label(this, "", 1440, 6720, 615, 495, ziffer, "Bezeichnung1");
     new Label(this, ".", 2040, 6720, 255, 495, punkt, "Bezeichnung5");
     Bezeichnung3 = new Label(this, "", 2280, 6720, 615, 495, ziffer, "Bezeichnung3");
     new Label(this, "oder", 3000, 6840, 495, 255,
-              {.font = schrift, .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung10");
+              {.font = schrift, .background = lightCyan, .align = Label::Align::Centre}, "Bezeichnung10");
     Bezeichnung2 = new Label(this, "", 3600, 6720, 615, 495, ziffer, "Bezeichnung2");
     new Label(this, ".", 4200, 6720, 255, 495, punkt, "Bezeichnung6");
     Bezeichnung4 = new Label(this, "", 4440, 6720, 615, 495, zifferSchwarz, "Bezeichnung4");
@@ -126,7 +126,7 @@ void Form3::Befehl2_Click()
     const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
     // The clock read right is said now: closing the box brings the next one.
     if (richtig)
-        m_k.sprecher.sagen(uhrform(m.zeigerstd, m.zeigermin));
+        m_k.sprecher.say(uhrform(m.zeigerstd, m.zeigermin));
     if (antwortmeldung(m_k.meldungen, richtig))
         zufallsuhr();
 }

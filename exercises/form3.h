@@ -26,16 +26,16 @@ public:
 
     const Uhr &uhr() const { return m_uhr; }
 
-    PictureArea *Bild1;        // the clock
-    Label *Bezeichnung1;       // entered hour, two digits
-    Label *Bezeichnung3;       // entered minute, two digits
-    Label *Bezeichnung2;       // entered hour + 12
-    Label *Bezeichnung4;       // entered minute, two digits
-    HScrollBar *HBildlauf1;    // hours 0-11
-    HScrollBar *HBildlauf2;    // minutes 0-59
-    QPushButton *Befehl1;      // "Abbruch"
-    QPushButton *Befehl3;      // "N e u"
-    QPushButton *Befehl2;      // "Eingabe"
+    PictureArea *Bild1;      // the clock
+    Label *Bezeichnung1;     // entered hour, two digits
+    Label *Bezeichnung3;     // entered minute, two digits
+    Label *Bezeichnung2;     // entered hour + 12
+    Label *Bezeichnung4;     // entered minute, two digits
+    HScrollBar *HBildlauf1;  // hours 0-11
+    HScrollBar *HBildlauf2;  // minutes 0-59
+    QPushButton *Befehl1;    // "Abbruch"
+    QPushButton *Befehl3;    // "N e u"
+    QPushButton *Befehl2;    // "Eingabe"
 
 protected:
     void geoeffnet() override;

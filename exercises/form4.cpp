@@ -13,7 +13,7 @@
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 namespace {
 // The kind as modus shows it.
@@ -31,9 +31,9 @@ void reihenfolgemeldung(MessageBoxes &meldungen)
 }  // namespace
 
 Form4::Form4(Kontext k)
-    : Zeitrechenfenster(k, "Zeitgrößen", 3405,
-                        {{240, 240, 1215, 495}, {240, 840, 1215, 495},
-                         {240, 2760, 1695, 255}, {4560, 2760, 1695, 255}})
+    : Zeitrechenfenster(
+        k, "Zeitgrößen", 3405,
+        {{240, 240, 1215, 495}, {240, 840, 1215, 495}, {240, 2760, 1695, 255}, {4560, 2760, 1695, 255}})
 {
     addRectangle(2040, 2640, 2415, 495);  // Figur1, around the answer
 
@@ -41,13 +41,14 @@ Form4::Form4(Kontext k)
 
     const QFont gross = msSansSerif(13.5);
     const Label::Style aufgabentext{.font = gross, .align = Label::Align::Centre, .border = true};
-    const Label::Style blau{.font = gross, .textColour = dunkelblau};
-    const Label::Style einheit{.font = gross, .textColour = dunkelblau, .align = Label::Align::Centre};
+    const Label::Style blue{.font = gross, .textColour = darkBlue};
+    const Label::Style einheit{.font = gross, .textColour = darkBlue, .align = Label::Align::Centre};
     const Label::Style zahl{.font = gross, .align = Label::Align::Right};
-    Bezeichnung1 = hinweisAnlegen("Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'",
-                                  1560, 240, 3375, 1095, "Bezeichnung1");
+    Bezeichnung1 =
+        hinweisAnlegen("Stelle mit den Schiebern die Stunden und Minuten ein und klicke auf 'EINGABE'", 1560,
+                       240, 3375, 1095, "Bezeichnung1");
     Bezeichnung2 = new Label(this, "", 240, 1560, 6015, 495, aufgabentext, "Bezeichnung2");
-    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blau, "Bezeichnung7");
+    auto *istGleich = new Label(this, "ist gleich", 2640, 2160, 1335, 375, blue, "Bezeichnung7");
     // Wrapped, the second word would drop out of sight.
     istGleich->fitFont("ist gleich");
     Bezeichnung3 = new Label(this, "", 2280, 2640, 495, 375, zahl, "Bezeichnung3");

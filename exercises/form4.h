@@ -15,10 +15,10 @@ public:
 
     void vomHauptfenster() override;
 
-    Label *Bezeichnung1;    // instruction
-    Label *Bezeichnung2;    // the task text
-    Label *Bezeichnung3;    // entered hours
-    Label *Bezeichnung4;    // entered minutes
+    Label *Bezeichnung1;  // instruction
+    Label *Bezeichnung2;  // the task text
+    Label *Bezeichnung3;  // entered hours
+    Label *Bezeichnung4;  // entered minutes
 
 protected:
     void aufgabe() override;

@@ -12,7 +12,7 @@
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 namespace {
 // The level and the operation as modus and rechenart show them.
@@ -21,9 +21,9 @@ constexpr Moduscodes<Rechenart, 2> rechenarten{{rechenartPlus, rechenartMinus}};
 }  // namespace
 
 Form5::Form5(Kontext k)
-    : Zeitrechenfenster(k, "Zeitpunkte", 2925,
-                        {{120, 240, 1215, 375}, {120, 600, 1215, 375},
-                         {1560, 2400, 1335, 255}, {3000, 2400, 1695, 255}})
+    : Zeitrechenfenster(
+        k, "Zeitpunkte", 2925,
+        {{120, 240, 1215, 375}, {120, 600, 1215, 375}, {1560, 2400, 1335, 255}, {3000, 2400, 1695, 255}})
 {
     setFont(msSansSerif(8.25));
     addRectangle(360, 2040, 975, 375);   // Figur1, the left time box
@@ -41,12 +41,12 @@ Form5::Form5(Kontext k)
     const QFont zeit = msSansSerif(13.5);
     const QFont punkt = msSansSerif(24);
     const Label::Style spanne{
-        .font = zeit, .background = hellgrau, .align = Label::Align::Centre, .border = true};
+        .font = zeit, .background = lightGrey, .align = Label::Align::Centre, .border = true};
     const Label::Style stunde{.font = zeit, .align = Label::Align::Right};
     const Label::Style trenner{.font = punkt, .align = Label::Align::Centre};
     const Label::Style minute{.font = zeit};
-    Bezeichnung1 = hinweisAnlegen("Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'",
-                                  1440, 240, 3615, 1095, "Bezeichnung1");
+    Bezeichnung1 = hinweisAnlegen("Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'", 1440,
+                                  240, 3615, 1095, "Bezeichnung1");
     Bezeichnung8 = new Label(this, "", 1560, 1800, 3135, 375, spanne, "Bezeichnung8");
     Bezeichnung2 = new Label(this, "", 360, 2040, 375, 495, stunde, "Bezeichnung2");
     new Label(this, ".", 720, 1920, 255, 495, trenner, "Bezeichnung4");

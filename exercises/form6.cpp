@@ -19,9 +19,9 @@ constexpr Moduscodes<Stufe, 3> stufen{{modus::spannenLeicht, modus::spannenMitte
 }  // namespace
 
 Form6::Form6(Kontext k)
-    : Zeitrechenfenster(k, "Zeitspannen", 2910,
-                        {{120, 240, 1215, 495}, {120, 840, 1215, 495},
-                         {1680, 2520, 1215, 255}, {3000, 2520, 1815, 255}})
+    : Zeitrechenfenster(
+        k, "Zeitspannen", 2910,
+        {{120, 240, 1215, 495}, {120, 840, 1215, 495}, {1680, 2520, 1215, 255}, {3000, 2520, 1815, 255}})
 {
     setFont(msSansSerif(8.25));
     addLine(1680, 2280, 4680, 2280, 2);  // Linie1, arrow shaft

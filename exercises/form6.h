@@ -15,11 +15,11 @@ public:
 
     void vomHauptfenster() override;
 
-    Label *Bezeichnung3;   // instruction
-    Label *Bezeichnung1;   // start time
-    Label *Bezeichnung6;   // span hours as set
-    Label *Bezeichnung8;   // span minutes as set
-    Label *Bezeichnung2;   // end time
+    Label *Bezeichnung3;  // instruction
+    Label *Bezeichnung1;  // start time
+    Label *Bezeichnung6;  // span hours as set
+    Label *Bezeichnung8;  // span minutes as set
+    Label *Bezeichnung2;  // end time
 
 protected:
     void aufgabe() override;

@@ -13,14 +13,14 @@
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 Form8::Form8(Kontext k)
-    : Bildschirm(k, "Uhr stellen", 6510, 8295, hellcyan)
+    : Bildschirm(k, "Uhr stellen", 6510, 8295, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
 {
@@ -32,15 +32,15 @@ Form8::Form8(Kontext k)
 
     const QFont schrift = msSansSerif(9.75);
     new Label(this, "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'", 240, 120, 6015, 375,
-              {.font = schrift, .textColour = navy, .background = hellcyan, .align = Label::Align::Centre},
+              {.font = schrift, .textColour = navy, .background = lightCyan, .align = Label::Align::Centre},
               "Bezeichnung13");
     // The instruction reaches one pixel into the clock: keep the clock's border on top.
     Bild1->raise();
-    const Label::Style zeilenkopf{.font = schrift, .background = hellgrau, .align = Label::Align::Centre};
+    const Label::Style zeilenkopf{.font = schrift, .background = lightGrey, .align = Label::Align::Centre};
     new Label(this, "Stunden", 360, 6840, 1215, 255, zeilenkopf, "Bezeichnung9");
     Bezeichnung14 = new Label(
         this, "", 1680, 6840, 3135, 495,
-        {.font = msSansSerif(18), .background = hellcyan, .align = Label::Align::Centre}, "Bezeichnung14");
+        {.font = msSansSerif(18), .background = lightCyan, .align = Label::Align::Centre}, "Bezeichnung14");
     // The hand shows the child that the target answers a click.
     Bezeichnung14->setCursor(Qt::PointingHandCursor);
     new Label(this, "Minuten", 4920, 6840, 1215, 255, zeilenkopf, "Bezeichnung10");
@@ -93,5 +93,5 @@ void Form8::Befehl20_Click()
 
 void Form8::Bezeichnung14_Click()
 {
-    m_k.sprecher.sagen(zielsatz(m_k.m.zahlstd, m_k.m.zahlmin));
+    m_k.sprecher.say(zielsatz(m_k.m.zahlstd, m_k.m.zahlmin));
 }

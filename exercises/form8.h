@@ -23,8 +23,8 @@ public:
 
     const Uhr &uhr() const { return m_uhr; }
 
-    PictureArea *Bild1;     // the clock
-    Label *Bezeichnung14;   // the target time; a click says it
+    PictureArea *Bild1;    // the clock
+    Label *Bezeichnung14;  // the target time; a click says it
     // Befehl2 to Befehl5 below "Stunden" and "Minuten": Zeigerknoepfe
     QPushButton *Befehl19;  // "Abbruch"
     QPushButton *Command1;  // "N e u"

@@ -41,9 +41,9 @@ Zeitpunktaufgabe zeitpunktaufgabe(Stufe stufe, Rechenart rechenart, RandomSource
     a.gegeben = vorwaerts ? z.start : z.ende;
     a.gesucht = vorwaerts ? z.ende : z.start;
     a.spanne = z.spanne;
-    a.spannetext = stufe == Stufe::leicht
-                       ? zahltextMitBlank(z.spanne.minuten) + " min"
-                       : zahltextMitBlank(z.spanne.stunden) + " h" + zahltextMitBlank(z.spanne.minuten) + " min";
+    a.spannetext = stufe == Stufe::leicht ? zahltextMitBlank(z.spanne.minuten) + " min"
+                                          : zahltextMitBlank(z.spanne.stunden) + " h"
+                                                + zahltextMitBlank(z.spanne.minuten) + " min";
     return a;
 }
 

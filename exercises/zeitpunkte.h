@@ -27,8 +27,8 @@ Kasten offenerKasten(Rechenart rechenart);
 // A task: one time given in its box, the span, and the time the child sets in the other.
 struct Zeitpunktaufgabe {
     Rechenart rechenart = Rechenart::plus;
-    Zeit gegeben;            // the start time for "plus", the end time for "minus"
-    Zeit gesucht;            // the answer: the end time for "plus", the start time for "minus"
+    Zeit gegeben;  // the start time for "plus", the end time for "minus"
+    Zeit gesucht;  // the answer: the end time for "plus", the start time for "minus"
     Zeit spanne;
     std::string spannetext;  // e.g. " 3 h 25 min"; " 15 min" on "leicht"
 };

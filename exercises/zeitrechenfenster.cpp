@@ -12,11 +12,11 @@
 
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)
-    : Bildschirm(k, caption, 6510, clientHeight, hellcyan)
+    : Bildschirm(k, caption, 6510, clientHeight, lightCyan)
 {
     const QFont knopf = msSansSerif(9.75);
     const Platz &a = layout.abbruch;
@@ -63,7 +63,7 @@ Label *Zeitrechenfenster::hinweisAnlegen(const std::string &text, int left, int 
                                          const char *name)
 {
     const Label::Style hinweis{
-        .font = msSansSerif(9.75), .textColour = dunkelblau, .align = Label::Align::Centre};
+        .font = msSansSerif(9.75), .textColour = darkBlue, .align = Label::Align::Centre};
     return new Label(this, text, left, top, width, height, hinweis, name);
 }
 

@@ -26,13 +26,13 @@ struct Platz {
 class Zeitrechenfenster : public Bildschirm {
     Q_OBJECT
 public:
-    QPushButton *Befehl1;    // "Abbruch"
-    QPushButton *Befehl2;    // "Eingabe"
+    QPushButton *Befehl1;            // "Abbruch"
+    QPushButton *Befehl2;            // "Eingabe"
     QPushButton *Befehl3 = nullptr;  // first kind or level: "Bruchteile", "leicht"
     QPushButton *Befehl4 = nullptr;  // second: "Std + Min", "mittel"
     QPushButton *Befehl5 = nullptr;  // third: "Ergänzen", "schwer"
-    HScrollBar *HBildlauf1;  // hours, 0-23
-    HScrollBar *HBildlauf2;  // minutes, 0-59
+    HScrollBar *HBildlauf1;          // hours, 0-23
+    HScrollBar *HBildlauf2;          // minutes, 0-59
 
 protected:
     struct Layout {

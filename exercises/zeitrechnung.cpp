@@ -15,8 +15,8 @@ Zeitrechnung zeitrechnung(Stufe stufe, RandomSource &zufall)
 {
     Zeitrechnung z;
     z.start.stunden = stufe == Stufe::leicht ? zufall.below(23)
-                      : stufe == Stufe::mittel ? zufall.below(20)
-                                               : zufall.below(20) + 4;
+                    : stufe == Stufe::mittel ? zufall.below(20)
+                                             : zufall.below(20) + 4;
     z.start.minuten = zufall.below(60);
     // "mittel": never more hours than still fit before 23.59, even with a carry.
     if (stufe == Stufe::mittel)

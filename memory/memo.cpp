@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace farbe;
+using namespace colour;
 
 namespace {
 // Where the board lies in the window, in twips.
@@ -32,7 +32,9 @@ QRect kartenplatz(int n, QSize brett)
     const int oben = y(1440 * zeile);
     const int rechts = spalte < 5 ? x(960 * (spalte + 1)) + 1 : brett.width();
     // Card 18 reaches 45 twips further down, under card 24.
-    const int unten = n == 18 ? y(1440 * zeile + 1485) : zeile < 3 ? y(1440 * (zeile + 1)) + 1 : brett.height();
+    const int unten = n == 18   ? y(1440 * zeile + 1485)
+                    : zeile < 3 ? y(1440 * (zeile + 1)) + 1
+                                : brett.height();
     return QRect(links, oben, rechts - links, unten - oben);
 }
 }  // namespace
@@ -45,14 +47,17 @@ static void bilderLaden()
 }
 
 memo::memo(Kontext k)
-    : Bildschirm(k, "Memospiel", 6510, 7215, weiss)
+    : Bildschirm(k, "Memospiel", 6510, 7215, white)
 {
     bilderLaden();
     setFont(msSansSerif(8.25));
 
     Befehl1 = rueckknopf("ENDE", 240, 120, 735, 525, font(), "Befehl1");
-    const Label::Style hinweis{.font = msSansSerif(9.75), .textColour = dunkelblau, .background = hellcyan,
-                               .align = Label::Align::Centre, .border = true};
+    const Label::Style hinweis{.font = msSansSerif(9.75),
+                               .textColour = darkBlue,
+                               .background = lightCyan,
+                               .align = Label::Align::Centre,
+                               .border = true};
     Bezeichnung26 = new Label(this,
                               " Immer 2 Felder haben die gleiche Uhrzeit, klicke jedes Einzelfeld an "
                               "und suche alle Uhrenpaare !",
@@ -65,11 +70,14 @@ memo::memo(Kontext k)
     Bild1 = new PictureArea(this, brettLinks, brettOben, 5775, 5775, "Bild1");
     Bild1->setAccessibleName(QStringLiteral("Bild mit Uhren"));
     Bild1->setBorderless();
-    Bild1->setBackground(hellcyan);
+    Bild1->setBackground(lightCyan);
     Bild1->setPicture(QStringLiteral(":/memory/uhrenbild.svg"));
 
-    const Label::Style karte{.font = msSansSerif(13.5), .textColour = blau, .background = hellcyan,
-                             .align = Label::Align::Centre, .border = true};
+    const Label::Style karte{.font = msSansSerif(13.5),
+                             .textColour = blue,
+                             .background = lightCyan,
+                             .align = Label::Align::Centre,
+                             .border = true};
     for (int n = 1; n <= Memospiel::karten; ++n) {
         Label *l = new Label(Bild1, "", 0, 0, 975, 1455, karte);
         l->setGeometry(kartenplatz(n, Bild1->size()));

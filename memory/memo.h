@@ -26,9 +26,9 @@ public:
     Label *karte(int n) const { return karten[n - 1]; }
     const Memospiel &spiel() const { return m_spiel; }
 
-    QPushButton *Befehl1;      // "ENDE"
-    Label *Bezeichnung26;      // the instruction above the board
-    PictureArea *Bild1;        // the picture under the cards
+    QPushButton *Befehl1;                           // "ENDE"
+    Label *Bezeichnung26;                           // the instruction above the board
+    PictureArea *Bild1;                             // the picture under the cards
     std::array<Label *, Memospiel::karten> karten;  // cards 1-24, children of Bild1
 
 protected:

@@ -17,16 +17,16 @@ inline constexpr int paletteDarkBlue = 1;
 inline constexpr int paletteWhite = 15;
 
 // The colours of the layouts.
-namespace farbe {
-inline constexpr std::uint32_t hellcyan = 0xFFFFC0;  // the screens' window background
-inline constexpr std::uint32_t hellgrau = 0xE0E0E0;
-inline constexpr std::uint32_t weiss = 0xFFFFFF;
-inline constexpr std::uint32_t schwarz = 0x000000;
-inline constexpr std::uint32_t blau = 0xFF0000;
-inline constexpr std::uint32_t dunkelblau = 0xC00000;
+namespace colour {
+inline constexpr std::uint32_t lightCyan = 0xFFFFC0;  // the screens' window background
+inline constexpr std::uint32_t lightGrey = 0xE0E0E0;
+inline constexpr std::uint32_t white = 0xFFFFFF;
+inline constexpr std::uint32_t black = 0x000000;
+inline constexpr std::uint32_t blue = 0xFF0000;
+inline constexpr std::uint32_t darkBlue = 0xC00000;
 inline constexpr std::uint32_t navy = 0x800000;
-inline constexpr std::uint32_t dunkelrot = 0x0000C0;
-}  // namespace farbe
+inline constexpr std::uint32_t darkRed = 0x0000C0;
+}  // namespace colour
 
 // The 0x00BBGGRR value of a palette number 0-15.
 std::uint32_t paletteColour(int number);

@@ -103,11 +103,13 @@ void drawCrispLine(QPainter &painter, const QLineF &line, int width, const QColo
         };
         if (level) {
             const auto [y0, y1] = band(centred.y1(), t.m22(), t.dy());
-            const auto [x0, x1] = run(centred.x1(), centred.x2(), t.m11(), t.dx(), devicePixels(width, t.m11()));
+            const auto [x0, x1] =
+                run(centred.x1(), centred.x2(), t.m11(), t.dx(), devicePixels(width, t.m11()));
             fillDevice(painter, t, x0, y0, x1, y1, colour);
         } else {
             const auto [x0, x1] = band(centred.x1(), t.m11(), t.dx());
-            const auto [y0, y1] = run(centred.y1(), centred.y2(), t.m22(), t.dy(), devicePixels(width, t.m22()));
+            const auto [y0, y1] =
+                run(centred.y1(), centred.y2(), t.m22(), t.dy(), devicePixels(width, t.m22()));
             fillDevice(painter, t, x0, y0, x1, y1, colour);
         }
     } else {

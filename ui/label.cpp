@@ -23,8 +23,8 @@ Label::Label(QWidget *parent, const std::string &text, int left, int top, int wi
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     const Qt::Alignment horizontal = style.align == Align::Centre ? Qt::AlignHCenter
-                                     : style.align == Align::Right ? Qt::AlignRight
-                                                                    : Qt::AlignLeft;
+                                   : style.align == Align::Right  ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignTop);
 
     QPalette p = palette();
@@ -61,9 +61,9 @@ void Label::fitFont(const std::string &widest)
     f.setStretch(QFont::Condensed);
     if (f.pixelSize() > 0) {
         // Laid out smaller, in whole pixels (ui/fonts.h), down to 6 points at that scale.
-        QFont kleinste = f;
-        kleinste.setPointSizeF(6);
-        const int smallest = atLayoutScale(kleinste).pixelSize();
+        QFont smallestFont = f;
+        smallestFont.setPointSizeF(6);
+        const int smallest = atLayoutScale(smallestFont).pixelSize();
         while (!fits() && f.pixelSize() > smallest)
             f.setPixelSize(f.pixelSize() - 1);
     } else {

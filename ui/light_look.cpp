@@ -16,14 +16,14 @@ bool isFusion(const QStyle *style)
 // Qt's own light Fusion colours, written out: Qt derives the style's standard palette from
 // the desktop's scheme, and a dark GTK theme (Adwaita:dark) makes that dark too. Inactive
 // windows look as active ones.
-struct Rolle {
-    QPalette::ColorRole rolle;
-    QRgb aktiv;
-    QRgb gesperrt;
+struct Role {
+    QPalette::ColorRole role;
+    QRgb active;
+    QRgb locked;
 };
 // One role a line.
 // clang-format off
-constexpr Rolle hell[] = {
+constexpr Role light[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef},
     {QPalette::Light, 0xffffffff, 0xffffffff},
@@ -53,11 +53,11 @@ QPalette lightPalette()
     // Every role set: a later change of the desktop's scheme then leaves the whole
     // palette as it is.
     QPalette p;
-    for (const Rolle &r : hell) {
-        const QColor aktiv = QColor::fromRgba(r.aktiv);
-        p.setColor(QPalette::Active, r.rolle, aktiv);
-        p.setColor(QPalette::Inactive, r.rolle, aktiv);
-        p.setColor(QPalette::Disabled, r.rolle, QColor::fromRgba(r.gesperrt));
+    for (const Role &r : light) {
+        const QColor active = QColor::fromRgba(r.active);
+        p.setColor(QPalette::Active, r.role, active);
+        p.setColor(QPalette::Inactive, r.role, active);
+        p.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.locked));
     }
     return p;
 }

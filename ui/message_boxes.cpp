@@ -71,10 +71,10 @@ MessageBox::Answer QtMessageBoxes::show(const MessageBox &box)
         return dialog.clickedButton() == pdf ? MessageBox::Answer::SaveAsPdf : MessageBox::Answer::Ok;
     }
 
-    QPushButton *ja = dialog.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton *nein = dialog.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    dialog.setDefaultButton(box.defaultButton == MessageBox::Answer::Yes ? ja : nein);
-    dialog.setEscapeButton(nein);
+    QPushButton *yes = dialog.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton *no = dialog.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    dialog.setDefaultButton(box.defaultButton == MessageBox::Answer::Yes ? yes : no);
+    dialog.setEscapeButton(no);
     dialog.exec();
-    return dialog.clickedButton() == ja ? MessageBox::Answer::Yes : MessageBox::Answer::No;
+    return dialog.clickedButton() == yes ? MessageBox::Answer::Yes : MessageBox::Answer::No;
 }

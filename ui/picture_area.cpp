@@ -70,8 +70,8 @@ QPointF PictureArea::toPixels(double x, double y) const
 
 void PictureArea::touched(const QRectF &rect)
 {
-    const QRect widgetRect = rect.translated(m_border, m_border).toAlignedRect()
-                                 .intersected(innerRect().toAlignedRect());
+    const QRect widgetRect =
+        rect.translated(m_border, m_border).toAlignedRect().intersected(innerRect().toAlignedRect());
     m_dirty |= widgetRect;
     update(widgetRect);
 }
@@ -231,8 +231,7 @@ void PictureArea::paintEvent(QPaintEvent *event)
     if (m_picture && m_picture->isValid()) {
         QSizeF fitted = m_picture->defaultSize();
         fitted.scale(inner.size(), Qt::KeepAspectRatio);
-        const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2),
-                            fitted);
+        const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         m_picture->render(&painter, target);

@@ -5,7 +5,6 @@
 #include "ui/colours.h"
 #include "ui/text.h"
 #include "ui/text_surface.h"
-#include "ui/whole_file.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -21,9 +20,7 @@ namespace {
 // of a word reaches a little past Qt's ascent and advances: half a point to spare.
 QMarginsF marginsPt(const QMarginsF &reportedMm)
 {
-    const auto pt = [](double mm) {
-        return std::ceil(std::max(mm, minimumMarginMm) * 72.0 / 25.4 + 0.5);
-    };
+    const auto pt = [](double mm) { return std::ceil(std::max(mm, minimumMarginMm) * 72.0 / 25.4 + 0.5); };
     return {pt(reportedMm.left()), pt(reportedMm.top()), pt(reportedMm.right()), pt(reportedMm.bottom())};
 }
 
@@ -31,8 +28,8 @@ QMarginsF marginsPt(const QMarginsF &reportedMm)
 
 bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, const PageSetup &page)
 {
-    if (!device.setPageLayout(QPageLayout(page.paper, QPageLayout::Portrait,
-                                          marginsPt(page.printerMarginsMm), QPageLayout::Point)))
+    if (!device.setPageLayout(QPageLayout(page.paper, QPageLayout::Portrait, marginsPt(page.printerMarginsMm),
+                                          QPageLayout::Point)))
         return false;
 
     QFont font(fromUtf8(document.fontName));
@@ -47,17 +44,17 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 
     // The sheet's extent at full size. Paint device metrics are those of the area inside
     // the margins.
-    const QSizeF ausmass = textExtent(font, &device, document.lines);
-    double faktor = 1.0;
-    if (ausmass.width() > device.width())
-        faktor = std::min(faktor, device.width() / ausmass.width());
-    if (ausmass.height() > device.height())
-        faktor = std::min(faktor, device.height() / ausmass.height());
-    painter.scale(faktor, faktor);
+    const QSizeF extent = textExtent(font, &device, document.lines);
+    double factor = 1.0;
+    if (extent.width() > device.width())
+        factor = std::min(factor, device.width() / extent.width());
+    if (extent.height() > device.height())
+        factor = std::min(factor, device.height() / extent.height());
+    painter.scale(factor, factor);
 
     double y = 0;
     for (const TextLine &line : document.lines) {
-        drawTextLine(painter, line, y, Qt::black, toQColor(farbe::dunkelrot));
+        drawTextLine(painter, line, y, Qt::black, toQColor(colour::darkRed));
         y += metrics.lineSpacing();
     }
     return painter.end();
@@ -77,12 +74,13 @@ QByteArray pdfOf(const PrintDocument &document, const PageSetup &page)
     return bytes;
 }
 
-std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document)
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document,
+                                   const FileWriter &write)
 {
     const QByteArray pdf = pdfOf(document, {QPageSize(QPageSize::A4), {}});
     if (pdf.isEmpty())
         return "Die Seite konnte nicht angelegt werden.";
-    return writeWholeFile(path, pdf);
+    return write(path, pdf);
 }
 
 PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
@@ -93,11 +91,11 @@ PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
 
 void PdfFilePrinter::print(const PrintDocument &document)
 {
-    bool geschrieben = false;
+    bool written = false;
     {
         QPdfWriter writer(m_path);
         writer.setTitle(fromUtf8(document.title));
-        geschrieben = layOutOnPage(writer, document, {QPageSize(m_paper), {}});
+        written = layOutOnPage(writer, document, {QPageSize(m_paper), {}});
     }
-    emit finished(geschrieben ? PrintResult::Printed : PrintResult::Failed);
+    emit finished(written ? PrintResult::Printed : PrintResult::Failed);
 }

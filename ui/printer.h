@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "ui/file_writer.h"
 #include "ui/print_document.h"
 
 #include <QByteArray>
@@ -43,9 +44,10 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 // The document laid out as above, as one page of PDF.
 QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
 
-// The document as one A4 page of PDF, laid out as above, written whole into the file
-// `path` (UTF-8): nothing, or why not, in German.
-std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document);
+// The document as one A4 page of PDF, laid out as above, written into the file `path`
+// (UTF-8) by `write`: nothing, or why not, in German.
+std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document,
+                                   const FileWriter &write);
 
 // The system's printer as the program uses it. Tests record instead.
 class Printer : public QObject {

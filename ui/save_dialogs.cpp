@@ -82,8 +82,8 @@ std::optional<std::string> QtSaveDialogs::ask(const SaveQuestion &question)
 
 std::string documentsFolder()
 {
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!dokumente.isEmpty() && QDir(dokumente).exists())
-        return dokumente.toStdString();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents.toStdString();
     return QDir::homePath().toStdString();
 }

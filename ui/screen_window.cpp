@@ -4,7 +4,6 @@
 
 #include "ui/colours.h"
 #include "ui/crisp_lines.h"
-#include "ui/destroyed_windows.h"
 #include "ui/text.h"
 #include "ui/units.h"
 
@@ -25,7 +24,6 @@ ScreenWindow::ScreenWindow(const std::string &caption, int clientWidth, int clie
     setPalette(p);
     setAutoFillBackground(true);
     restoreClientSize();
-    watchForDestroyedWindows();
 }
 
 void ScreenWindow::setCaption(const std::string &caption)
@@ -33,8 +31,8 @@ void ScreenWindow::setCaption(const std::string &caption)
     setWindowTitle(fromUtf8(caption));
 }
 
-void ScreenWindow::addRectangle(int left, int top, int width, int height,
-                                std::optional<std::uint32_t> fill, std::uint32_t outline)
+void ScreenWindow::addRectangle(int left, int top, int width, int height, std::optional<std::uint32_t> fill,
+                                std::uint32_t outline)
 {
     m_shapes.push_back({twipRect(left, top, width, height), fill, outline});
     update();
@@ -46,8 +44,8 @@ void ScreenWindow::addLine(int x1, int y1, int x2, int y2, int width, std::uint3
     update();
 }
 
-QPushButton *ScreenWindow::addButton(const std::string &caption, int left, int top, int width,
-                                     int height, const QFont &font, const char *name)
+QPushButton *ScreenWindow::addButton(const std::string &caption, int left, int top, int width, int height,
+                                     const QFont &font, const char *name)
 {
     auto *button = new QPushButton(fromUtf8(caption), this);
     if (name)

@@ -17,15 +17,13 @@ class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
     // Client size in twips; background 0x00BBGGRR.
-    ScreenWindow(const std::string &caption, int clientWidth, int clientHeight,
-                 std::uint32_t background);
+    ScreenWindow(const std::string &caption, int clientWidth, int clientHeight, std::uint32_t background);
 
     void setCaption(const std::string &caption);
 
     // A rectangle outline (and fill) at left, top, width, height in twips.
     void addRectangle(int left, int top, int width, int height,
-                      std::optional<std::uint32_t> fill = std::nullopt,
-                      std::uint32_t outline = 0x000000);
+                      std::optional<std::uint32_t> fill = std::nullopt, std::uint32_t outline = 0x000000);
     // A straight line between two points in twips, `width` pixels wide in the layout.
     void addLine(int x1, int y1, int x2, int y2, int width = 1, std::uint32_t colour = 0x000000);
 
@@ -37,7 +35,7 @@ public:
     // Back to the layout's client size (a window manager may have changed it).
     void restoreClientSize();
 
-    // Another program destroyed the window's native window (ui/destroyed_windows, which
+    // Another program destroyed the window's native window (the windowing system's watch, which
     // hides the widget afterwards; its next show makes a new one). Where it was shown:
     // `destroyedWhileShown`, then `destroyedElsewhere`.
     void nativeWindowDestroyed();

@@ -16,20 +16,19 @@
 namespace {
 // Weights per thousand of the letters a-z and the blank, as fonts state their
 // average width (OS/2 table, version 1).
-constexpr std::array<std::pair<char, int>, 27> gewichte{{
-    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
-    {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
+constexpr std::array<std::pair<char, int>, 27> weights{{
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
 }};
 }  // namespace
 
 double columnUnit(const QFontMetricsF &metrics)
 {
-    double summe = 0;
-    for (const auto &[zeichen, gewicht] : gewichte)
-        summe += gewicht * metrics.horizontalAdvance(QChar::fromLatin1(zeichen));
-    return summe / 1000.0;
+    double sum = 0;
+    for (const auto &[character, weight] : weights)
+        sum += weight * metrics.horizontalAdvance(QChar::fromLatin1(character));
+    return sum / 1000.0;
 }
 
 double columnStart(const QFontMetricsF &metrics, int column)
@@ -50,45 +49,46 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
     if (line.isEmpty())
         return l;
     l.start = columnStart(metrics, line.column);
-    const auto bis = [&](std::size_t end) {
+    const auto upTo = [&](std::size_t end) {
         return l.start + metrics.horizontalAdvance(fromUtf8(line.text.substr(0, end)));
     };
-    const double rundung = columnUnit(metrics) / 16;
-    double verschoben = 0;
+    const double rounding = columnUnit(metrics) / 16;
+    double shifted = 0;
     for (const TextOverlay &o : line.overlays) {
         OverlayPlace p;
-        p.gapLeft = bis(o.begin) + verschoben;
-        const double platz = bis(o.end) + verschoben - p.gapLeft;
+        p.gapLeft = upTo(o.begin) + shifted;
+        const double space = upTo(o.end) + shifted - p.gapLeft;
         p.width = overlayMetrics.horizontalAdvance(fromUtf8(o.text));
-        double raum = platz;
+        double room = space;
         if (o.align == TextOverlay::Align::Centre) {
-            std::size_t von = o.begin;
-            std::size_t bisEnde = o.end;
-            while (von > 0 && line.text[von - 1] == ' ')
-                --von;
-            while (bisEnde < line.text.size() && line.text[bisEnde] == ' ')
-                ++bisEnde;
-            raum = bis(bisEnde) - bis(von) - metrics.horizontalAdvance(QLatin1Char(' '));
+            std::size_t from = o.begin;
+            std::size_t blanksEnd = o.end;
+            while (from > 0 && line.text[from - 1] == ' ')
+                --from;
+            while (blanksEnd < line.text.size() && line.text[blanksEnd] == ' ')
+                ++blanksEnd;
+            room = upTo(blanksEnd) - upTo(from) - metrics.horizontalAdvance(QLatin1Char(' '));
         }
         const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
-        if (o.align == TextOverlay::Align::Centre && p.width - raum > rundung && l.start - blank >= p.width) {
+        if (o.align == TextOverlay::Align::Centre && p.width - room > rounding
+            && l.start - blank >= p.width) {
             // A title too wide for its blanks stands before the line's first word, in its
             // indentation: the words keep their places, on the task sheet too.
-            p.gapRight = p.gapLeft + platz;
+            p.gapRight = p.gapLeft + space;
             p.left = l.start - blank - p.width;
             l.overlays.push_back(p);
             continue;
         }
-        if (p.width - raum > rundung)
-            p.added = p.width - raum;
-        p.gapRight = p.gapLeft + platz + p.added;
+        if (p.width - room > rounding)
+            p.added = p.width - room;
+        p.gapRight = p.gapLeft + space + p.added;
         p.left = o.align == TextOverlay::Align::Right ? p.gapRight - p.width
                                                       : p.gapLeft + (p.gapRight - p.gapLeft - p.width) / 2;
-        verschoben += p.added;
+        shifted += p.added;
         l.widened = l.widened || p.added > 0;
         l.overlays.push_back(p);
     }
-    l.end = bis(line.text.size()) + verschoben;
+    l.end = upTo(line.text.size()) + shifted;
     return l;
 }
 
@@ -101,46 +101,46 @@ QSizeF textExtent(const QFont &font, const QPaintDevice *device, const std::vect
 {
     const QFontMetricsF metrics(font, device);
     const QFontMetricsF overlayMetrics(overlayFont(font), device);
-    QSizeF ausmass;
+    QSizeF extent;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
-        ausmass.setWidth(std::max(ausmass.width(), lineEnd(metrics, overlayMetrics, lines[i])));
-        ausmass.setHeight(static_cast<double>(i) * metrics.lineSpacing() + metrics.height());
+        extent.setWidth(std::max(extent.width(), lineEnd(metrics, overlayMetrics, lines[i])));
+        extent.setHeight(static_cast<double>(i) * metrics.lineSpacing() + metrics.height());
     }
-    return ausmass;
+    return extent;
 }
 
 namespace {
-// The part of a line an overlay covers, drawn `breite` wide from `links`: its runs of
+// The part of a line an overlay covers, drawn `width` wide from `left`: its runs of
 // underscores drawn longer, what else it holds (the point of "__.__", blanks) as it is.
-void drawPart(QPainter &painter, const QFontMetricsF &metrics, const QString &teil, double links,
-              double grundlinie, double breite)
+void drawPart(QPainter &painter, const QFontMetricsF &metrics, const QString &part, double left,
+              double baseline, double width)
 {
-    std::vector<QString> laeufe;
-    double striche = 0;
-    for (const QChar c : teil) {
-        const bool strich = c == QLatin1Char('_');
-        if (laeufe.empty() || (laeufe.back().front() == QLatin1Char('_')) != strich)
-            laeufe.emplace_back();
-        laeufe.back() += c;
-        if (strich)
-            striche += metrics.horizontalAdvance(c);
+    std::vector<QString> runs;
+    double underscores = 0;
+    for (const QChar c : part) {
+        const bool underscore = c == QLatin1Char('_');
+        if (runs.empty() || (runs.back().front() == QLatin1Char('_')) != underscore)
+            runs.emplace_back();
+        runs.back() += c;
+        if (underscore)
+            underscores += metrics.horizontalAdvance(c);
     }
-    const double mehr = breite - metrics.horizontalAdvance(teil);
-    const double dehnung = striche > 0 ? (striche + mehr) / striche : 1;
-    double x = links;
-    for (const QString &lauf : laeufe) {
-        const double b = metrics.horizontalAdvance(lauf);
-        if (lauf.front() == QLatin1Char('_') && dehnung != 1) {
+    const double extra = width - metrics.horizontalAdvance(part);
+    const double stretch = underscores > 0 ? (underscores + extra) / underscores : 1;
+    double x = left;
+    for (const QString &run : runs) {
+        const double b = metrics.horizontalAdvance(run);
+        if (run.front() == QLatin1Char('_') && stretch != 1) {
             painter.save();
-            painter.translate(x, grundlinie);
-            painter.scale(dehnung, 1);
-            painter.drawText(QPointF(0, 0), lauf);
+            painter.translate(x, baseline);
+            painter.scale(stretch, 1);
+            painter.drawText(QPointF(0, 0), run);
             painter.restore();
-            x += b * dehnung;
+            x += b * stretch;
         } else {
-            painter.drawText(QPointF(x, grundlinie), lauf);
+            painter.drawText(QPointF(x, baseline), run);
             x += b;
         }
     }
@@ -149,20 +149,20 @@ void drawPart(QPainter &painter, const QFontMetricsF &metrics, const QString &te
 // The line's text with its overlays' parts laid out as wide as `layout` makes them: the
 // text between them in pieces, each from where the part before it ends.
 void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine &line,
-                 const LineLayout &layout, double grundlinie)
+                 const LineLayout &layout, double baseline)
 {
-    std::size_t von = 0;
+    std::size_t from = 0;
     double x = layout.start;
     for (std::size_t k = 0; k < line.overlays.size(); ++k) {
         const TextOverlay &o = line.overlays[k];
         const OverlayPlace &p = layout.overlays[k];
-        painter.drawText(QPointF(x, grundlinie), fromUtf8(line.text.substr(von, o.begin - von)));
-        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft,
-                 grundlinie, p.gapRight - p.gapLeft);
+        painter.drawText(QPointF(x, baseline), fromUtf8(line.text.substr(from, o.begin - from)));
+        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft, baseline,
+                 p.gapRight - p.gapLeft);
         x = p.gapRight;
-        von = o.end;
+        from = o.end;
     }
-    painter.drawText(QPointF(x, grundlinie), fromUtf8(line.text.substr(von)));
+    painter.drawText(QPointF(x, baseline), fromUtf8(line.text.substr(from)));
 }
 }  // namespace
 
@@ -172,26 +172,26 @@ void drawTextLine(QPainter &painter, const TextLine &line, double top, const QCo
     if (line.isEmpty())
         return;
     const QFont font = painter.font();
-    const QFont fett = overlayFont(font);
+    const QFont boldFont = overlayFont(font);
     const QFontMetricsF metrics(font, painter.device());
-    const QFontMetricsF fettMetrics(fett, painter.device());
-    const LineLayout layout = layOutLine(metrics, fettMetrics, line);
-    const double grundlinie = top + metrics.ascent();
+    const QFontMetricsF boldMetrics(boldFont, painter.device());
+    const LineLayout layout = layOutLine(metrics, boldMetrics, line);
+    const double baseline = top + metrics.ascent();
     painter.setPen(textColour);
     // Where nothing is widened, the line is drawn in one piece, as it always was.
     if (layout.widened)
-        drawWidened(painter, metrics, line, layout, grundlinie);
+        drawWidened(painter, metrics, line, layout, baseline);
     else
-        painter.drawText(QPointF(layout.start, grundlinie), fromUtf8(line.text));
+        painter.drawText(QPointF(layout.start, baseline), fromUtf8(line.text));
     if (line.overlays.empty() || !line.overlaysShown)
         return;
 
     painter.save();
-    painter.setFont(fett);
+    painter.setFont(boldFont);
     painter.setPen(overlayColour);
     for (std::size_t k = 0; k < line.overlays.size(); ++k) {
         painter.save();
-        painter.translate(layout.overlays[k].left, grundlinie);
+        painter.translate(layout.overlays[k].left, baseline);
         painter.drawText(QPointF(0, 0), fromUtf8(line.overlays[k].text));
         painter.restore();
     }
@@ -224,18 +224,18 @@ TextSurface::TextSurface(QWidget *parent, const QFont &font, std::uint32_t colou
 
 void TextSurface::written()
 {
-    QStringList zeilen;
+    QStringList texts;
     for (const TextLine &line : m_lines)
-        zeilen << fromUtf8(line.shownText());
-    setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
+        texts << fromUtf8(line.shownText());
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 
-    const QSizeF ausmass = textExtent(font(), this, m_lines);
-    const QRectF bereich = fitArea();
+    const QSizeF extent = textExtent(font(), this, m_lines);
+    const QRectF area = fitArea();
     m_scale = 1;
-    if (ausmass.width() > bereich.right())
-        m_scale = std::min(m_scale, bereich.right() / ausmass.width());
-    if (ausmass.height() > bereich.bottom())
-        m_scale = std::min(m_scale, bereich.bottom() / ausmass.height());
+    if (extent.width() > area.right())
+        m_scale = std::min(m_scale, area.right() / extent.width());
+    if (extent.height() > area.bottom())
+        m_scale = std::min(m_scale, area.bottom() / extent.height());
     update();
 }
 
@@ -280,8 +280,9 @@ QRectF TextSurface::overlayArea(std::size_t index, std::size_t k) const
     const QFontMetricsF metrics(f, this);
     const TextLine &line = m_lines.at(index);
     const OverlayPlace p = layOutLine(metrics, QFontMetricsF(overlayFont(f), this), line).overlays.at(k);
-    const double oben = sheetPosition(index).y();
-    return QRectF(shown(QPointF(p.gapLeft, oben)), shown(QPointF(p.gapRight, oben + metrics.lineSpacing())));
+    const double lineTop = sheetPosition(index).y();
+    return QRectF(shown(QPointF(p.gapLeft, lineTop)),
+                  shown(QPointF(p.gapRight, lineTop + metrics.lineSpacing())));
 }
 
 QPointF TextSurface::sheetPosition(std::size_t index) const

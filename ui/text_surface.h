@@ -93,7 +93,7 @@ class TextSurface : public QWidget, public TextOutput {
 public:
     // Covers the whole client area of `parent`; colours 0x00BBGGRR.
     TextSurface(QWidget *parent, const QFont &font, std::uint32_t colour,
-                std::uint32_t overlayColour = farbe::dunkelrot);
+                std::uint32_t overlayColour = colour::darkRed);
 
     void clear() override;
     void emptyLine() override;

@@ -91,7 +91,7 @@ bool pdfStattDruck(PrintResult ergebnis)
 std::string pdfName(Blatt blatt, Ansicht ansicht)
 {
     return std::string("Arbeitsblatt-") + (blatt == Blatt::Blatt2 ? "2" : "1")
-        + (ansicht == Ansicht::Loesungen ? "-Loesungen" : "") + ".pdf";
+         + (ansicht == Ansicht::Loesungen ? "-Loesungen" : "") + ".pdf";
 }
 
 std::string speichermeldung(const std::string &pfad, const std::string &grund)
@@ -100,13 +100,14 @@ std::string speichermeldung(const std::string &pfad, const std::string &grund)
 }
 
 PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
-                               const std::string &ordner)
+                               const std::string &ordner, const FileWriter &schreiben)
 {
     const std::optional<std::string> pfad =
         dialoge.ask({"Als PDF speichern", ordner, pdfName(blatt, ansicht), "PDF-Dokumente", "pdf"});
     if (!pfad)
         return {};
-    if (const std::optional<std::string> grund = savePdf(*pfad, druckblatt(blatt, zahlen, ansicht)))
+    if (const std::optional<std::string> grund =
+            savePdf(*pfad, druckblatt(blatt, zahlen, ansicht), schreiben))
         return {PdfGespeichert::Ausgang::Fehlgeschlagen, *pfad, speichermeldung(*pfad, *grund)};
     return {PdfGespeichert::Ausgang::Gespeichert, *pfad, {}};
 }

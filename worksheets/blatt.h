@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "ui/file_writer.h"
 #include "ui/print_document.h"
 #include "worksheets/blattzahlen.h"
 
@@ -30,7 +31,8 @@ void blattanzeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, Text
 // `blatt` with the numbers `zahlen` as one printed document in Arial 20 pt. Draws nothing.
 PrintDocument druckblatt(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht = Ansicht::Aufgaben);
 // Hands the sheet to `drucker`; its finished() tells what became of it.
-void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker, Ansicht ansicht = Ansicht::Aufgaben);
+void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker,
+                  Ansicht ansicht = Ansicht::Aufgaben);
 
 // The question before printing, two lines.
 std::string druckfrage(Ansicht ansicht);
@@ -57,6 +59,7 @@ struct PdfGespeichert {
 };
 
 // The sheet as `ansicht` shows it, as the A4 page "Drucken" would print, saved where the
-// teacher says in the dialog, which proposes pdfName(blatt, ansicht) in `ordner`.
+// teacher says in the dialog, which proposes pdfName(blatt, ansicht) in `ordner`, and
+// written by `schreiben`.
 PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
-                               const std::string &ordner);
+                               const std::string &ordner, const FileWriter &schreiben);

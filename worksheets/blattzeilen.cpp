@@ -72,7 +72,10 @@ private:
 
 class Zeilen {
 public:
-    explicit Zeilen(int spalte) : m_spalte(spalte) {}
+    explicit Zeilen(int spalte)
+        : m_spalte(spalte)
+    {
+    }
     void leer() { m_zeilen.push_back(TextLine::empty()); }
     void text(std::string t) { m_zeilen.push_back(TextLine::at(m_spalte, std::move(t))); }
     void zeile(Zeile z) { m_zeilen.push_back(z.fertig(m_spalte)); }

@@ -11,11 +11,11 @@
 // How a sheet is laid out on one medium. The screen and the paper write the same
 // lines from the same pieces; only these counts differ.
 struct Blattform {
-    int spalte = 30;               // column of every text line
-    bool ersteLeerzeile = true;    // sheet 2: the empty line before the heading
-    int blanksUeberschrift = 19;   // sheet 2: blanks before "(Beachte: ..."
-    int bindestriche = 59;         // the line under the heading
-    int blanksNachMin = 11;        // sheet 2, lines 5-9: after "__h___min"
+    int spalte = 30;              // column of every text line
+    bool ersteLeerzeile = true;   // sheet 2: the empty line before the heading
+    int blanksUeberschrift = 19;  // sheet 2: blanks before "(Beachte: ..."
+    int bindestriche = 59;        // the line under the heading
+    int blanksNachMin = 11;       // sheet 2, lines 5-9: after "__h___min"
     // Sheet 2: blanks in front of the spans of lines 11, 14, ... 35.
     std::array<int, 9> blanksVorne{38, 33, 31, 44, 36, 36, 39, 33, 31};
 };

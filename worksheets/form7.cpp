@@ -19,12 +19,13 @@ namespace {
 const char *const titel = "VEK-Uhr: Arbeitsblatt";
 }  // namespace
 
-Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge)
-    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, farbe::hellcyan)
+Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben)
+    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, colour::lightCyan)
     , m_drucker(drucker)
     , m_dialoge(dialoge)
+    , m_schreiben(std::move(schreiben))
 {
-    flaeche = new TextSurface(this, arial(8.25), farbe::dunkelblau);
+    flaeche = new TextSurface(this, arial(8.25), colour::darkBlue);
     flaeche->setObjectName(QStringLiteral("flaeche"));
     const QFont schrift = msSansSerif(9.75);
     Befehl1 = rueckknopf("Abbruch", 240, 240, 1215, 375, schrift, "Befehl1");
@@ -41,7 +42,7 @@ Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge)
     setTabOrder(Befehl5, Befehl6);
     // Under the button column, left of the sheet's text, so nothing moves when it shows.
     wartehinweis = new Label(this, "Bitte warten …", 240, 3720, 1695, 255,
-                             {.font = arial(8.25), .textColour = farbe::dunkelblau}, "wartehinweis");
+                             {.font = arial(8.25), .textColour = colour::darkBlue}, "wartehinweis");
     wartehinweis->hide();
     // Nothing to print, show or save before the first sheet.
     for (QPushButton *knopf : {Befehl3, Befehl5, Befehl6})
@@ -138,7 +139,7 @@ void Form7::gedruckt(PrintResult ergebnis)
 void Form7::speichern(const Gezeigt &blatt)
 {
     const PdfGespeichert ergebnis =
-        alsPdfSpeichern(blatt.blatt, blatt.zahlen, blatt.ansicht, m_dialoge, documentsFolder());
+        alsPdfSpeichern(blatt.blatt, blatt.zahlen, blatt.ansicht, m_dialoge, documentsFolder(), m_schreiben);
     // Saved is what the teacher chose in the dialog: no word more.
     if (ergebnis.ausgang == PdfGespeichert::Ausgang::Fehlgeschlagen)
         m_k.meldungen.show(MessageBox::stop(titel, ergebnis.meldung));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/bildschirm.h"
+#include "ui/file_writer.h"
 #include "worksheets/blatt.h"
 
 #include <optional>
@@ -18,18 +19,19 @@ class TextSurface;
 class Form7 : public Bildschirm {
     Q_OBJECT
 public:
-    Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge);
+    // `schreiben` writes the PDF files.
+    Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben);
 
     void vomHauptfenster() override;
 
-    TextSurface *flaeche;   // the sheet, written behind the buttons
-    QPushButton *Befehl1;   // "Abbruch"
-    QPushButton *Befehl2;   // "Blatt 1"
-    QPushButton *Befehl3;   // "Drucken"
-    QPushButton *Befehl4;   // "Blatt 2"
-    QPushButton *Befehl5;   // "Lösungen", on the answer sheet "Aufgaben": switches what the sheet shows
-    QPushButton *Befehl6;   // "Als PDF": saves the sheet as shown as a PDF file
-    Label *wartehinweis;    // "Bitte warten …" while a print is on its way to the printer
+    TextSurface *flaeche;  // the sheet, written behind the buttons
+    QPushButton *Befehl1;  // "Abbruch"
+    QPushButton *Befehl2;  // "Blatt 1"
+    QPushButton *Befehl3;  // "Drucken"
+    QPushButton *Befehl4;  // "Blatt 2"
+    QPushButton *Befehl5;  // "Lösungen", on the answer sheet "Aufgaben": switches what the sheet shows
+    QPushButton *Befehl6;  // "Als PDF": saves the sheet as shown as a PDF file
+    Label *wartehinweis;   // "Bitte warten …" while a print is on its way to the printer
 
 private:
     // A sheet as it is shown or printed.
@@ -53,6 +55,7 @@ private:
 
     Printer &m_drucker;
     SaveDialogs &m_dialoge;
+    FileWriter m_schreiben;
     Gezeigt m_gezeigt{Blatt::Blatt1, {}, Ansicht::Aufgaben};
     // The sheet on its way to the printer: what is offered as a PDF when it did not get there.
     std::optional<Gezeigt> m_imDruck;

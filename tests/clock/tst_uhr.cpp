@@ -63,7 +63,7 @@ public:
         return gefunden;
     }
 
-    void setBackground(std::uint32_t) override { }
+    void setBackground(std::uint32_t) override {}
     double innerWidth() const override { return 5985; }
     double innerHeight() const override { return 5985; }
     void setLineWidth(int pixels) override { m_breite = pixels; }
@@ -229,10 +229,10 @@ void TestUhr::zifferblattFolgtDerInnenflaeche()
     const Uhrgeometrie &g = h.uhr.geometrie();
     QCOMPARE(g.cx, 2212.5f);
     QCOMPARE(g.cy, 2212.5f);
-    QCOMPARE(g.radius, 1991.25f);     // 0.9 x 2212.5
-    QCOMPARE(g.randradius, 2101.875f); // 0.95 x 2212.5
-    QCOMPARE(g.minzeiger, 1792.125f);  // 0.81 x 2212.5
-    QCOMPARE(g.stdzeiger, 1493.4375f); // 0.675 x 2212.5
+    QCOMPARE(g.radius, 1991.25f);       // 0.9 x 2212.5
+    QCOMPARE(g.randradius, 2101.875f);  // 0.95 x 2212.5
+    QCOMPARE(g.minzeiger, 1792.125f);   // 0.81 x 2212.5
+    QCOMPARE(g.stdzeiger, 1493.4375f);  // 0.675 x 2212.5
 
     // The clock of "Uhr stellen" and "Uhr ablesen": 6015 less the border, halved.
     PictureArea gross(nullptr, 240, 480, 6015, 6015);

@@ -13,6 +13,7 @@
 namespace {
 
 // The number words as a German dictionary spells them, 0 to 59.
+// clang-format off
 const char *const woerter[] = {
     "null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun", "zehn", "elf", "zwölf",
     "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn", "zwanzig",
@@ -23,6 +24,7 @@ const char *const woerter[] = {
     "vierundvierzig", "fünfundvierzig", "sechsundvierzig", "siebenundvierzig", "achtundvierzig",
     "neunundvierzig", "fünfzig", "einundfünfzig", "zweiundfünfzig", "dreiundfünfzig", "vierundfünfzig",
     "fünfundfünfzig", "sechsundfünfzig", "siebenundfünfzig", "achtundfünfzig", "neunundfünfzig"};
+// clang-format on
 
 std::optional<int> wert(const std::string &wort)
 {
@@ -301,7 +303,7 @@ void TestZeitworte::jedeZeitDesTagesLiestSichZurueck()
             const std::string uhr = uhrform(stunde, minute);
             const std::string digital = digitalform(stunde, minute);
             const QByteArray wo = uhrzeit(stunde, minute).toUtf8() + ": \"" + QByteArray::fromStdString(uhr)
-                                  + "\", \"" + QByteArray::fromStdString(digital) + "\"";
+                                + "\", \"" + QByteArray::fromStdString(digital) + "\"";
             for (const std::string &form : {uhr, digital}) {
                 QVERIFY2(!hatZiffer(form), wo);
                 QVERIFY2(sauberGetrennt(form), wo);
@@ -323,10 +325,11 @@ void TestZeitworte::jedeZeitDesTagesLiestSichZurueck()
 
             if (stunde < 12) {
                 const std::string hauptuhr = "Es ist " + uhr + ". Das ist " + digital + " oder "
-                                             + digitalform(stunde + 12, minute) + ".";
+                                           + digitalform(stunde + 12, minute) + ".";
                 QVERIFY2(uhrsatz(stunde, minute) == hauptuhr, wo);
             }
-            QVERIFY2(zielsatz(stunde, minute) == "Stelle die Uhr auf " + digital + ". Das ist " + uhr + ".", wo);
+            QVERIFY2(zielsatz(stunde, minute) == "Stelle die Uhr auf " + digital + ". Das ist " + uhr + ".",
+                     wo);
         }
     }
 }
@@ -345,7 +348,8 @@ void TestZeitworte::saetze_data()
     zeile("Hauptuhr Viertel nach zwölf", uhrsatz(0, 15),
           "Es ist Viertel nach zwölf. Das ist null Uhr fünfzehn oder zwölf Uhr fünfzehn.");
     zeile("Hauptuhr eine Minute vor zwölf", uhrsatz(11, 59),
-          "Es ist eine Minute vor zwölf. Das ist elf Uhr neunundfünfzig oder dreiundzwanzig Uhr neunundfünfzig.");
+          "Es ist eine Minute vor zwölf. Das ist elf Uhr neunundfünfzig oder dreiundzwanzig Uhr "
+          "neunundfünfzig.");
     zeile("Ziel neunzehn Uhr dreißig", zielsatz(19, 30),
           "Stelle die Uhr auf neunzehn Uhr dreißig. Das ist halb acht.");
     zeile("Ziel null Uhr zwölf", zielsatz(0, 12),

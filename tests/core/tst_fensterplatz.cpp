@@ -24,6 +24,7 @@ private slots:
 
 void TestFensterplatz::clientImBereich_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("client");
     QTest::addColumn<QSize>("groesse");
     QTest::addColumn<QRect>("bereich");
@@ -44,6 +45,7 @@ void TestFensterplatz::clientImBereich_data()
         << QPoint(200, 50) << QSize(900, 400) << QRect(0, 0, 800, 600) << QPoint(1, 50);
     QTest::newRow("Bereich unter einer Leiste auf einem zweiten Bildschirm")
         << QPoint(3000, 900) << fenster << QRect(1280, 30, 1920, 1050) << QPoint(2765, 526);
+    // clang-format on
 }
 
 void TestFensterplatz::clientImBereich()

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "clock/zeitworte.h"
 #include "core/modus.h"
+#include "exercises/form8.h"
 #include "tests/support/named_child.h"
 #include "tests/support/sichtbare_fenster.h"
 #include "tests/support/test_anwendung.h"
 #include "tests/support/zeigerstand.h"
-#include "exercises/form8.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
 
@@ -21,7 +21,7 @@ namespace {
 QString ablesung(Form1 &f)
 {
     return f.Bezeichnung1->text() + "." + f.Bezeichnung2->text() + " " + f.Bezeichnung3->text() + "."
-           + f.Bezeichnung4->text();
+         + f.Bezeichnung4->text();
 }
 
 enum Knopf { StdPlus, StdMinus, MinPlus, MinMinus };
@@ -49,10 +49,14 @@ private:
 QPushButton *knopf(Form1 &f, int k)
 {
     switch (k) {
-    case StdPlus: return f.Befehl3;
-    case StdMinus: return f.Befehl2;
-    case MinPlus: return f.Befehl5;
-    default: return f.Befehl4;
+    case StdPlus:
+        return f.Befehl3;
+    case StdMinus:
+        return f.Befehl2;
+    case MinPlus:
+        return f.Befehl5;
+    default:
+        return f.Befehl4;
     }
 }
 }  // namespace
@@ -132,6 +136,7 @@ void TestHauptfenster::startZeigtHalbAchtInFenstergroesse()
 
 void TestHauptfenster::plusMinusStellenGenauEinenSchritt_data()
 {
+    // clang-format off
     QTest::addColumn<int>("stunde");
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("knopf");
@@ -150,6 +155,7 @@ void TestHauptfenster::plusMinusStellenGenauEinenSchritt_data()
     QTest::newRow("Stunde plus nach stunde 20") << 20 << 10 << int(StdPlus) << 1 << "11.20 23.20" << "00.20 12.20";
     QTest::newRow("Stunde minus nach stunde 20") << 20 << 10 << int(StdMinus) << 1 << "11.20 23.20" << "10.20 22.20";
     QTest::newRow("Stunde plus nach stunde -1") << -1 << 0 << int(StdPlus) << 1 << "08.30 20.30" << "09.30 21.30";
+    // clang-format on
 }
 
 void TestHauptfenster::plusMinusStellenGenauEinenSchritt()
@@ -178,6 +184,7 @@ void TestHauptfenster::plusMinusStellenGenauEinenSchritt()
 
 void TestHauptfenster::klickAufDieUhrSagtWasSieZeigt_data()
 {
+    // clang-format off
     QTest::addColumn<int>("zeigerstd");
     QTest::addColumn<int>("zeigermin");
     QTest::addColumn<QString>("satz");
@@ -194,6 +201,7 @@ void TestHauptfenster::klickAufDieUhrSagtWasSieZeigt_data()
     QTest::newRow("eine Minute vor zwölf")
         << 11 << 59
         << "Es ist eine Minute vor zwölf. Das ist elf Uhr neunundfünfzig oder dreiundzwanzig Uhr neunundfünfzig.";
+    // clang-format on
 }
 
 void TestHauptfenster::klickAufDieUhrSagtWasSieZeigt()
@@ -457,14 +465,16 @@ void TestHauptfenster::bildschirmeBleibenImBildschirm()
     Form1 &f = a.form1();
     f.show();
     const QRect bereich = f.screen()->availableGeometry();
-    f.move(bereich.bottomRight() - QPoint(f.frameGeometry().width(), f.frameGeometry().height()) + QPoint(1, 1)
-           + verschoben);
-    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
+    f.move(bereich.bottomRight() - QPoint(f.frameGeometry().width(), f.frameGeometry().height())
+           + QPoint(1, 1) + verschoben);
+    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14,
+                            f.Befehl12, f.Befehl16, f.Befehl15};
     for (QPushButton *knopf : menue) {
         knopf->click();
         const QList<QWidget *> sichtbar = sichtbareFenster();
         QCOMPARE(sichtbar.size(), 1);
-        QVERIFY2(bereich.contains(sichtbar.front()->frameGeometry()), qPrintable(sichtbar.front()->windowTitle()));
+        QVERIFY2(bereich.contains(sichtbar.front()->frameGeometry()),
+                 qPrintable(sichtbar.front()->windowTitle()));
         sichtbar.front()->close();
         QCOMPARE(sichtbareFenster(), QList<QWidget *>({&f}));
         QVERIFY(bereich.contains(f.frameGeometry()));
@@ -486,7 +496,8 @@ void TestHauptfenster::endeFragtUndNeinAendertNichts()
     const MessageBox &frage = a.meldungen.last();
     QCOMPARE(frage.title, std::string("V E K - U h r"));
     QVERIFY(frage.text.starts_with("Dieses Programm jetzt beenden?\n\r\n\r"));
-    const std::string credits = frage.text.substr(std::string("Dieses Programm jetzt beenden?\n\r\n\r").size());
+    const std::string credits =
+        frage.text.substr(std::string("Dieses Programm jetzt beenden?\n\r\n\r").size());
     QCOMPARE(std::count(credits.begin(), credits.end(), '\n'), 1);
     QCOMPARE(frage.buttons, MessageBox::Buttons::YesNo);
     QCOMPARE(frage.defaultButton, MessageBox::Answer::No);

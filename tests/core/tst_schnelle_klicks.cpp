@@ -26,7 +26,8 @@ void klickEinreihen(QPushButton &knopf)
     QMetaObject::invokeMethod(
         ziel, [ziel, stelle] { QTest::mousePress(ziel, Qt::LeftButton, {}, stelle); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        ziel, [ziel, stelle] { QTest::mouseRelease(ziel, Qt::LeftButton, {}, stelle); }, Qt::QueuedConnection);
+        ziel, [ziel, stelle] { QTest::mouseRelease(ziel, Qt::LeftButton, {}, stelle); },
+        Qt::QueuedConnection);
 }
 
 // How often a window was shown and hidden by the program.
@@ -73,13 +74,20 @@ bool gezeigt(TestAnwendung &a)
 Aktivitaet aktivitaetVon(int befehl)
 {
     switch (befehl) {
-    case 11: return Aktivitaet::UhrLesen;
-    case 10: return Aktivitaet::UhrStellen;
-    case 13: return Aktivitaet::Zeitpunkte;
-    case 14: return Aktivitaet::Zeitspannen;
-    case 12: return Aktivitaet::Zeitgroessen;
-    case 16: return Aktivitaet::Uhrmemory;
-    default: return Aktivitaet::Blatt;
+    case 11:
+        return Aktivitaet::UhrLesen;
+    case 10:
+        return Aktivitaet::UhrStellen;
+    case 13:
+        return Aktivitaet::Zeitpunkte;
+    case 14:
+        return Aktivitaet::Zeitspannen;
+    case 12:
+        return Aktivitaet::Zeitgroessen;
+    case 16:
+        return Aktivitaet::Uhrmemory;
+    default:
+        return Aktivitaet::Blatt;
     }
 }
 
@@ -108,6 +116,7 @@ private slots:
 
 void TestSchnelleKlicks::mehrereKlicksOeffnenDenBildschirmEinmal_data()
 {
+    // clang-format off
     QTest::addColumn<int>("befehl");
     QTest::addColumn<int>("klicks");
     const std::pair<const char *, int> knoepfe[] = {{"Uhr lesen", 11},   {"Uhr stellen", 10}, {"Zeitpunkte", 13},
@@ -116,6 +125,7 @@ void TestSchnelleKlicks::mehrereKlicksOeffnenDenBildschirmEinmal_data()
     for (const auto &[name, befehl] : knoepfe)
         for (int klicks : {2, 3})
             QTest::addRow("%s, %d Klicks", name, klicks) << befehl << klicks;
+    // clang-format on
 }
 
 void TestSchnelleKlicks::mehrereKlicksOeffnenDenBildschirmEinmal()

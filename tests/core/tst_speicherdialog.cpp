@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Qt's own save dialog, driven as a teacher uses it, with the German texts the program
 // loads at its start.
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 #include "ui/save_dialogs.h"
 
 #include <QAbstractButton>
@@ -25,7 +25,7 @@ namespace {
 
 // Runs `schritt` on the modal T as soon as one is open. Where none opens within ten
 // seconds, whatever is open is closed: the test fails instead of hanging.
-template <class T>
+template<class T>
 void sobaldOffen(std::function<void(T *)> schritt)
 {
     auto *uhr = new QTimer(qApp);
@@ -132,7 +132,8 @@ private slots:
 private:
     SaveQuestion frage() const
     {
-        return {"Als PDF speichern", m_dir->path().toStdString(), "Arbeitsblatt-2.pdf", "PDF-Dokumente", "pdf"};
+        return {"Als PDF speichern", m_dir->path().toStdString(), "Arbeitsblatt-2.pdf", "PDF-Dokumente",
+                "pdf"};
     }
     std::unique_ptr<QWidget> m_fenster;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -175,7 +176,8 @@ void TestSpeicherdialog::schlaegtDenNamenImOrdnerVorAufDeutsch()
     QCOMPARE(g.name, QStringLiteral("Arbeitsblatt-2.pdf"));
     QCOMPARE(g.filter, QStringLiteral("PDF-Dokumente (*.pdf)"));
     QCOMPARE(g.knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern")}));
-    for (const QString &text : {QStringLiteral("Suchen in:"), QStringLiteral("Dateiname:"), QStringLiteral("Dateien des Typs:")})
+    for (const QString &text :
+         {QStringLiteral("Suchen in:"), QStringLiteral("Dateiname:"), QStringLiteral("Dateien des Typs:")})
         QVERIFY2(g.beschriftungen.contains(text), qPrintable(g.beschriftungen.join(QLatin1Char('|'))));
     QVERIFY(pfad.has_value());
     QCOMPARE(QString::fromStdString(*pfad), m_dir->filePath(QStringLiteral("Arbeitsblatt-2.pdf")));
@@ -188,7 +190,8 @@ void TestSpeicherdialog::getippterNameBekommtDieEndung()
         feld->selectAll();
         // Typed key by key; QTest types ASCII only.
         for (const QChar c : QStringLiteral("Blatt für Montag")) {
-            QKeyEvent taste(QEvent::KeyPress, c == QChar(0xFC) ? Qt::Key_Udiaeresis : Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent taste(QEvent::KeyPress, c == QChar(0xFC) ? Qt::Key_Udiaeresis : Qt::Key_unknown,
+                            Qt::NoModifier, QString(c));
             QApplication::sendEvent(feld, &taste);
         }
         klicken(d, QStringLiteral("Speichern"));

@@ -16,8 +16,8 @@ const std::string richtigText = "Die Aufgabe ist richtig gelöst!";
 
 QString ausleseVon(Form1 &f)
 {
-    return f.Bezeichnung1->text() + "." + f.Bezeichnung2->text() + " " + f.Bezeichnung3->text()
-           + "." + f.Bezeichnung4->text();
+    return f.Bezeichnung1->text() + "." + f.Bezeichnung2->text() + " " + f.Bezeichnung3->text() + "."
+         + f.Bezeichnung4->text();
 }
 }  // namespace
 
@@ -83,6 +83,7 @@ void TestUhrexercisesApp::autolaufBewegtDieUebungsuhrNicht()
 
 void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("stellen");
     QTest::addColumn<QString>("auslese");
     QTest::addColumn<QString>("satz");
@@ -92,6 +93,7 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster_data()
     // Uhr lesen: stunde 20, minute 10 left in the shared hands.
     QTest::newRow("Uhr lesen mit Nachmittagsstunde")
         << false << "11.20 23.20" << "Es ist zwanzig nach elf. Das ist elf Uhr zwanzig oder dreiundzwanzig Uhr zwanzig.";
+    // clang-format on
 }
 
 void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()

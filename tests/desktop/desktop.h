@@ -119,7 +119,8 @@ inline bool verschieben(QWidget &w, QPoint platz)
                        {XCB_GRAVITY_STATIC | (1u << 8) | (1u << 9) | (2u << 12),
                         static_cast<std::uint32_t>(platz.x()), static_cast<std::uint32_t>(platz.y())});
     const QPoint logisch = (QPointF(platz) / w.devicePixelRatioF()).toPoint();
-    return QTest::qWaitFor([&] { return geraeteplatz(w) == platz && w.geometry().topLeft() == logisch; }, geduld);
+    return QTest::qWaitFor([&] { return geraeteplatz(w) == platz && w.geometry().topLeft() == logisch; },
+                           geduld);
 }
 
 // One round trip through the window manager: it takes requests in turn, so once it has

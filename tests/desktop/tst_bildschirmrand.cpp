@@ -34,13 +34,20 @@ QPoint clientPlatz(Platz platz, const QRect &rahmen, QPoint client, const QRect 
     const int rechts = b.right() + 1 - rahmen.width();
     const int unten = b.bottom() + 1 - rahmen.height();
     switch (platz) {
-    case Platz::ObenLinks: return b.topLeft() + innen;
-    case Platz::ObenRechts: return QPoint(rechts, b.top()) + innen;
-    case Platz::UntenLinks: return QPoint(b.left(), unten) + innen;
-    case Platz::UntenRechts: return QPoint(rechts, unten) + innen;
-    case Platz::HalbUnten: return QPoint(rahmen.left(), b.bottom() + 1 - rahmen.height() / 2) + innen;
-    case Platz::HalbRechts: return QPoint(b.right() + 1 - rahmen.width() / 2, rahmen.top()) + innen;
-    default: return client;
+    case Platz::ObenLinks:
+        return b.topLeft() + innen;
+    case Platz::ObenRechts:
+        return QPoint(rechts, b.top()) + innen;
+    case Platz::UntenLinks:
+        return QPoint(b.left(), unten) + innen;
+    case Platz::UntenRechts:
+        return QPoint(rechts, unten) + innen;
+    case Platz::HalbUnten:
+        return QPoint(rahmen.left(), b.bottom() + 1 - rahmen.height() / 2) + innen;
+    case Platz::HalbRechts:
+        return QPoint(b.right() + 1 - rahmen.width() / 2, rahmen.top()) + innen;
+    default:
+        return client;
     }
 }
 
@@ -54,7 +61,8 @@ QString achse(const char *name, int soll, int ist, int rahmenVorn, int rahmenLae
     const int ende = vorn + laenge;
     const int istAnfang = ist - rahmenVorn;
     const auto fehler = [&](const char *was) {
-        return QStringLiteral("%1: %2 (wanted client at %3, is at %4; frame %5 long from %6; screen %7 to %8)")
+        return QStringLiteral(
+                   "%1: %2 (wanted client at %3, is at %4; frame %5 long from %6; screen %7 to %8)")
             .arg(name, was)
             .arg(soll)
             .arg(ist)
@@ -66,7 +74,9 @@ QString achse(const char *name, int soll, int ist, int rahmenVorn, int rahmenLae
     if (anfang >= vorn && anfang + rahmenLaenge <= ende)
         return ist == soll ? QString() : fehler("fits, yet not on the place to the device pixel");
     if (rahmenLaenge > laenge)
-        return std::abs(istAnfang - vorn) <= toleranz ? QString() : fehler("larger than the screen, start not at its edge");
+        return std::abs(istAnfang - vorn) <= toleranz
+                 ? QString()
+                 : fehler("larger than the screen, start not at its edge");
     if (istAnfang < vorn || istAnfang + rahmenLaenge > ende)
         return fehler("sticks out of the screen");
     if (anfang + rahmenLaenge > ende)
@@ -316,12 +326,14 @@ void TestBildschirmrand::jederBildschirmBleibtAufDemBildschirm()
 
     const Platz p = static_cast<Platz>(platz);
     if (p != Platz::Start) {
-        const QPoint ziel = p == Platz::Genau ? genau : clientPlatz(p, geraeterahmen(f), geraeteplatz(f), bildschirm());
+        const QPoint ziel =
+            p == Platz::Genau ? genau : clientPlatz(p, geraeterahmen(f), geraeteplatz(f), bildschirm());
         QVERIFY(verschieben(f, ziel));
         QVERIFY(ruhig(f));
     }
 
-    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
+    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14,
+                            f.Befehl12, f.Befehl16, f.Befehl15};
     for (QPushButton *knopf : menue) {
         const QPoint hauptplatz = geraeteplatz(f);
         QTest::mouseClick(knopf, Qt::LeftButton);
@@ -357,7 +369,8 @@ void TestBildschirmrand::nachDemStartOeffnetJederBildschirmAmPlatz()
     const bool hoechsterPasst = std::ceil(px(Form3::clientHoehe) * f.devicePixelRatio()) <= b.height();
     if (!hoechsterPasst)
         qInfo("the tallest screen is taller than this screen: nothing to check");
-    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14, f.Befehl12, f.Befehl16, f.Befehl15};
+    QPushButton *menue[] = {f.Befehl11, f.Befehl10, f.Befehl13, f.Befehl14,
+                            f.Befehl12, f.Befehl16, f.Befehl15};
     for (QPushButton *knopf : menue) {
         const QPoint hauptplatz = geraeteplatz(f);
         QTest::mouseClick(knopf, Qt::LeftButton);

@@ -3,7 +3,7 @@
 // Another program on the desktop destroys a window of ours (XDestroyWindow from an X client
 // of its own), on a real X server with a window manager (scripts/with-desktop): the program
 // stays usable, with real clicks through the X server, or ends with status 1 and says why.
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 #include "exercises/form3.h"
 #include "exercises/form8.h"
 #include "tests/desktop/desktop.h"
@@ -117,10 +117,11 @@ void sobaldGezeigt(std::function<void(T &)> dann, bool &gekommen)
 // The program with Qt's real message boxes and save dialog.
 struct MitEchtenDialogen {
     HellesAussehen aussehen;
+    X11Integration x11;
     Modul1 m;
     ScriptedRandom zufall;
     QtMessageBoxes meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     RecordingPrinter drucker;
     QtSaveDialogs dialoge;
     bool beendet = false;

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "app/form1.h"
+#include "app/hauptmenue.h"
 #include "core/bildschirm.h"
-#include "core/form1.h"
-#include "core/hauptmenue.h"
 #include "tests/support/test_anwendung.h"
 
 #include <QPushButton>

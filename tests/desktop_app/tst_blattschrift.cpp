@@ -99,7 +99,7 @@ void TestBlattschrift::jedeZeileEndetInDerFlaeche()
     QVERIFY(s > 0.5 && s <= 1);
 
     const QImage bild = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb grund = toQColor(farbe::hellcyan).rgb();
+    const QRgb grund = toQColor(colour::lightCyan).rgb();
     const int links = f.Befehl1->geometry().right() + 4;
     const auto &zeilen = flaeche->lines();
     std::size_t letzte = 0;
@@ -112,27 +112,39 @@ void TestBlattschrift::jedeZeileEndetInDerFlaeche()
         const double ende = s * lineEnd(fm, fett, zeilen[i]);
         QVERIFY2(ende <= flaeche->width() - freiRand,
                  qPrintable(QStringLiteral("line %1 ends at %2 of %3: %4")
-                                .arg(i + 1).arg(ende).arg(flaeche->width() - freiRand).arg(fromUtf8(zeilen[i].text))));
+                                .arg(i + 1)
+                                .arg(ende)
+                                .arg(flaeche->width() - freiRand)
+                                .arg(fromUtf8(zeilen[i].text))));
 
         // And as drawn: its ink reaches that far and no further, so nothing is cut off.
-        const int tinteRechts = tinte(bild, links, qFloor(start.y()), qCeil(start.y() + s * fm.height()), grund).right();
+        const int tinteRechts =
+            tinte(bild, links, qFloor(start.y()), qCeil(start.y() + s * fm.height()), grund).right();
         QVERIFY2(tinteRechts >= ende - 3 && tinteRechts <= ende + 1,
-                 qPrintable(QStringLiteral("line %1: ink to %2, text to %3").arg(i + 1).arg(tinteRechts).arg(ende)));
+                 qPrintable(
+                     QStringLiteral("line %1: ink to %2, text to %3").arg(i + 1).arg(tinteRechts).arg(ende)));
     }
     const double unten = flaeche->textPosition(letzte).y() + s * fm.height();
-    QVERIFY2(unten <= flaeche->height() - freiRand,
-             qPrintable(QStringLiteral("last line's bottom at %1 of %2").arg(unten).arg(flaeche->height() - freiRand)));
+    QVERIFY2(
+        unten <= flaeche->height() - freiRand,
+        qPrintable(
+            QStringLiteral("last line's bottom at %1 of %2").arg(unten).arg(flaeche->height() - freiRand)));
     const QRect alles = tinte(bild, links, 0, bild.height(), grund);
     QVERIFY(!alles.isEmpty());
     // (A glyph's antialiased edge may reach a pixel past its advance, as on each line.)
     QVERIFY2(QRectF(flaeche->rect()).adjusted(0, 0, 1 - freiRand, 1 - freiRand).contains(alles),
-             qPrintable(QStringLiteral("ink %1,%2 to %3,%4").arg(alles.left()).arg(alles.top()).arg(alles.right()).arg(alles.bottom())));
+             qPrintable(QStringLiteral("ink %1,%2 to %3,%4")
+                            .arg(alles.left())
+                            .arg(alles.top())
+                            .arg(alles.right())
+                            .arg(alles.bottom())));
 
     // A screen reader still gets the sheet's lines as they are.
     QStringList text;
     for (const TextLine &l : zeilen)
         text << fromUtf8(l.text);
-    QCOMPARE(QAccessible::queryAccessibleInterface(flaeche)->text(QAccessible::Description), text.join(QLatin1Char('\n')));
+    QCOMPARE(QAccessible::queryAccessibleInterface(flaeche)->text(QAccessible::Description),
+             text.join(QLatin1Char('\n')));
 }
 
 void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig_data()
@@ -157,7 +169,8 @@ void TestBlattschrift::blattSchrumpftGleichmaessigUndNurSoweitNoetig()
         const QPointF start = flaeche->textPosition(i);
         QCOMPARE(start.x(), s * columnStart(fm, zeilen[i].column));
         QCOMPARE(start.y(), s * double(i) * fm.lineSpacing());
-        QCOMPARE(flaeche->sheetPosition(i), QPointF(columnStart(fm, zeilen[i].column), double(i) * fm.lineSpacing()));
+        QCOMPARE(flaeche->sheetPosition(i),
+                 QPointF(columnStart(fm, zeilen[i].column), double(i) * fm.lineSpacing()));
         breitest = std::max(breitest, lineEnd(fm, fett, zeilen[i]));
         unten = double(i) * fm.lineSpacing() + fm.height();
     }
@@ -212,7 +225,7 @@ void TestBlattschrift::mitLiberationUnveraendert()
             const double links = columnStart(fm, l.column);
             const double grundlinie = double(i) * fm.lineSpacing() + fm.ascent();
             p.setFont(flaeche->font());
-            p.setPen(toQColor(farbe::dunkelblau));
+            p.setPen(toQColor(colour::darkBlue));
             p.drawText(QPointF(links, grundlinie), fromUtf8(l.text));
             if (!l.overlaysShown)
                 continue;
@@ -222,7 +235,8 @@ void TestBlattschrift::mitLiberationUnveraendert()
                 const double von = links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, o.begin)));
                 const double bis = links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, o.end)));
                 const double breite = fmFett.horizontalAdvance(fromUtf8(o.text));
-                const double x = o.align == TextOverlay::Align::Right ? bis - breite : (von + bis - breite) / 2;
+                const double x =
+                    o.align == TextOverlay::Align::Right ? bis - breite : (von + bis - breite) / 2;
                 p.save();
                 p.translate(x, grundlinie);
                 p.drawText(QPointF(0, 0), fromUtf8(o.text));

@@ -266,10 +266,12 @@ void TestFarbschema::allesLesbarUnterDunklemSchema()
         if (!l->isVisible() || l->shownText().trimmed().isEmpty())
             continue;
         // Inside the border, where there is one.
-        const QRect r = geraet(in(l, fenster).adjusted(l->hasBorder(), l->hasBorder(), -l->hasBorder(), -l->hasBorder()));
+        const QRect r =
+            geraet(in(l, fenster).adjusted(l->hasBorder(), l->hasBorder(), -l->hasBorder(), -l->hasBorder()));
         const Farben f = farbenIn(bild, r);
         QVERIFY2(kontrast(f.tinte, f.grund) >= 4.5,
-                 qPrintable(QStringLiteral("\"%1\": %2 on %3").arg(l->shownText().simplified(), farbe(f.tinte), farbe(f.grund))));
+                 qPrintable(QStringLiteral("\"%1\": %2 on %3")
+                                .arg(l->shownText().simplified(), farbe(f.tinte), farbe(f.grund))));
         ++texte;
     }
     knoepfeHell(b, fenster);
@@ -280,8 +282,9 @@ void TestFarbschema::allesLesbarUnterDunklemSchema()
     QVERIFY(texte >= 3);
     for (QScrollBar *sb : fenster->findChildren<QScrollBar *>()) {
         const Farben f = knopffarben(bild, geraet(in(sb, fenster)));
-        QVERIFY2(leuchtdichte(f.grund) > 0.5,
-                 qPrintable(QStringLiteral("slider \"%1\": ground %2").arg(sb->accessibleName(), farbe(f.grund))));
+        QVERIFY2(
+            leuchtdichte(f.grund) > 0.5,
+            qPrintable(QStringLiteral("slider \"%1\": ground %2").arg(sb->accessibleName(), farbe(f.grund))));
     }
     // The hub: the middle of the face and a little toward the corners of its square,
     // drawn over both hands.
@@ -290,8 +293,9 @@ void TestFarbschema::allesLesbarUnterDunklemSchema()
             continue;
         const Uhrgeometrie uhr = uhrgeometrie(p->innerWidth(), p->innerHeight());
         const QPoint mitte = in(p, fenster).topLeft() + QPoint(p->borderWidth(), p->borderWidth())
-                             + QPoint(qRound(pxF(uhr.cx)), qRound(pxF(uhr.cy)));
-        const QRgb face = bild.pixel(geraet(QRect(in(p, fenster).topLeft() + QPoint(4, 4), QSize(1, 1))).topLeft());
+                           + QPoint(qRound(pxF(uhr.cx)), qRound(pxF(uhr.cy)));
+        const QRgb face =
+            bild.pixel(geraet(QRect(in(p, fenster).topLeft() + QPoint(4, 4), QSize(1, 1))).topLeft());
         for (const QPoint d : {QPoint(0, 0), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
             const QRgb nabe = bild.pixel(geraet(QRect(mitte + d, QSize(1, 1))).center());
             QVERIFY2(kontrast(nabe, face) >= 4.5,

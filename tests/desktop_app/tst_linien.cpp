@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -43,10 +43,14 @@ struct Strich {
 void kanten(std::vector<Strich> &striche, const QString &name, const QRectF &r, int breite, QRgb farbe,
             QWidget *eigner, QRgb grund = 0)
 {
-    striche.push_back({name + " oben", Qt::Horizontal, r.top(), r.left(), r.right(), breite, farbe, 1, eigner, grund});
-    striche.push_back({name + " unten", Qt::Horizontal, r.bottom(), r.left(), r.right(), breite, farbe, -1, eigner, grund});
-    striche.push_back({name + " links", Qt::Vertical, r.left(), r.top(), r.bottom(), breite, farbe, 1, eigner, grund});
-    striche.push_back({name + " rechts", Qt::Vertical, r.right(), r.top(), r.bottom(), breite, farbe, -1, eigner, grund});
+    striche.push_back(
+        {name + " oben", Qt::Horizontal, r.top(), r.left(), r.right(), breite, farbe, 1, eigner, grund});
+    striche.push_back(
+        {name + " unten", Qt::Horizontal, r.bottom(), r.left(), r.right(), breite, farbe, -1, eigner, grund});
+    striche.push_back(
+        {name + " links", Qt::Vertical, r.left(), r.top(), r.bottom(), breite, farbe, 1, eigner, grund});
+    striche.push_back(
+        {name + " rechts", Qt::Vertical, r.right(), r.top(), r.bottom(), breite, farbe, -1, eigner, grund});
 }
 
 // Every bordered label and picture area of `fenster`, wherever they sit. Without the labels
@@ -54,10 +58,12 @@ void kanten(std::vector<Strich> &striche, const QString &name, const QRectF &r, 
 void umrandungen(std::vector<Strich> &striche, QWidget *fenster, bool ohneKarten)
 {
     for (Label *l : fenster->findChildren<Label *>())
-        if (l->hasBorder() && l->isVisible() && !(ohneKarten && qobject_cast<PictureArea *>(l->parentWidget())))
-            kanten(striche, l->objectName().isEmpty() ? l->shownText().simplified() : l->objectName(),
-                   QRectF(l->mapTo(fenster, QPoint(0, 0)), l->size()), 1, schwarz, l,
-                   (l->autoFillBackground() ? l : l->parentWidget())->palette().color(QPalette::Window).rgb());
+        if (l->hasBorder() && l->isVisible()
+            && !(ohneKarten && qobject_cast<PictureArea *>(l->parentWidget())))
+            kanten(
+                striche, l->objectName().isEmpty() ? l->shownText().simplified() : l->objectName(),
+                QRectF(l->mapTo(fenster, QPoint(0, 0)), l->size()), 1, schwarz, l,
+                (l->autoFillBackground() ? l : l->parentWidget())->palette().color(QPalette::Window).rgb());
     for (PictureArea *b : fenster->findChildren<PictureArea *>())
         if (b->borderWidth() > 0)
             kanten(striche, b->accessibleName(), QRectF(b->mapTo(fenster, QPoint(0, 0)), b->size()),
@@ -78,13 +84,16 @@ std::map<QString, std::vector<Layoutstrich>> layouts()
 {
     return {
         {"Hauptfenster",
-         {{"Figur4", true, 120, 120, 4695, 5775}, {"Shape1", true, 4920, 120, 1455, 5775},
-          {"Figur1", true, 1560, 5040, 855, 375}, {"Figur2", true, 2520, 5040, 855, 375}}},
+         {{"Figur4", true, 120, 120, 4695, 5775},
+          {"Shape1", true, 4920, 120, 1455, 5775},
+          {"Figur1", true, 1560, 5040, 855, 375},
+          {"Figur2", true, 2520, 5040, 855, 375}}},
         {"Uhr ablesen", {{"Linie1", false, 0, 6480, 7920, 1}}},
         {"Uhr stellen", {{"Figur5", true, 240, 6720, 6015, 735}}},
         {"Zeitgroessen", {{"Figur1", true, 2040, 2640, 2415, 495}}},
         {"Zeitpunkte",
-         {{"Figur1", true, 360, 2040, 975, 375}, {"Figur2", true, 5160, 2040, 975, 375},
+         {{"Figur1", true, 360, 2040, 975, 375},
+          {"Figur2", true, 5160, 2040, 975, 375},
           {"Linie1", false, 1440, 4800, 2280, 2}}},
         {"Zeitspannen", {{"Linie1", false, 1680, 4560, 2280, 2}}},
         {"Uhrmemory", {{"Shape1", true, 240, 960, 6015, 6015}}},
@@ -102,7 +111,8 @@ std::vector<Strich> layoutstriche(const QString &bildschirm, QWidget *fenster)
         if (l.rechteck)
             kanten(striche, l.name, QRectF(twipRect(l.a, l.b, l.c, l.d)), breite(1), schwarz, fenster);
         else
-            striche.push_back({l.name, Qt::Horizontal, pxF(l.c), pxF(l.a), pxF(l.b), breite(l.d), schwarz, 0, fenster});
+            striche.push_back(
+                {l.name, Qt::Horizontal, pxF(l.c), pxF(l.a), pxF(l.b), breite(l.d), schwarz, 0, fenster});
     }
     return striche;
 }
@@ -118,7 +128,8 @@ QImage aufnahme(QWidget *fenster, qreal faktor, bool kinder)
     bild.setDevicePixelRatio(faktor);
     bild.fill(Qt::magenta);
     fenster->render(&bild, QPoint(), QRegion(),
-                    kinder ? QWidget::DrawWindowBackground | QWidget::DrawChildren : QWidget::DrawWindowBackground);
+                    kinder ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                           : QWidget::DrawWindowBackground);
     return bild;
 }
 
@@ -160,8 +171,8 @@ Ergebnis pruefen(const QImage &bild, qreal s, const Strich &st, const std::vecto
     const bool waag = st.richtung == Qt::Horizontal;
     const int soll = std::max(1, qRound(st.breite * s));
     const double a = st.innen > 0 ? st.lage * s
-                     : st.innen < 0 ? (st.lage - st.breite) * s
-                                    : (st.lage - st.breite / 2.0) * s;
+                   : st.innen < 0 ? (st.lage - st.breite) * s
+                                  : (st.lage - st.breite / 2.0) * s;
     const double b = a + st.breite * s;
     // Where the stroke may lie, and the two pixels beyond on either side.
     const int platz0 = int(std::floor(a)) - 1;
@@ -176,7 +187,8 @@ Ergebnis pruefen(const QImage &bild, qreal s, const Strich &st, const std::vecto
     for (int t = laengs0; t <= laengs1; ++t) {
         const QRectF streifen = waag ? QRectF(t / s - 1, quer0 / s, 2, (quer1 - quer0) / s)
                                      : QRectF(quer0 / s, t / s - 1, (quer1 - quer0) / s, 2);
-        if (std::any_of(verdeckt.begin(), verdeckt.end(), [&](const QRectF &v) { return v.intersects(streifen); }))
+        if (std::any_of(verdeckt.begin(), verdeckt.end(),
+                        [&](const QRectF &v) { return v.intersects(streifen); }))
             continue;
         ++e.geprueft;
         int erste = -1, letzte = -1, anzahl = 0;
@@ -262,10 +274,12 @@ void TestLinien::linienSindGanzeGeraetepixel()
         umrandungen(striche, fenster, ohneKarten);
     const QImage bild = aufnahme(fenster, faktor, kinder);
     // At the scale: within a pixel of the window's size times the scale.
-    QVERIFY(std::abs(bild.width() - fenster->width() * s) < 1 && std::abs(bild.height() - fenster->height() * s) < 1);
+    QVERIFY(std::abs(bild.width() - fenster->width() * s) < 1
+            && std::abs(bild.height() - fenster->height() * s) < 1);
     int geprueft = 0;
     for (const Strich &st : striche) {
-        const Ergebnis e = pruefen(bild, s, st, kinder ? darueber(st.eigner, fenster) : std::vector<QRectF>());
+        const Ergebnis e =
+            pruefen(bild, s, st, kinder ? darueber(st.eigner, fenster) : std::vector<QRectF>());
         QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
         // Alone, every stroke is checked along its whole length.
         if (!kinder)
@@ -302,7 +316,8 @@ void TestLinien::pfeilspitzenBleibenWeich()
         }
     // A layout drawn smaller has smaller heads.
     const double mindestens = 10 * layoutScale() * layoutScale();
-    QVERIFY2(schwarze > mindestens && weiche > mindestens, qPrintable(QStringLiteral("%1 black, %2 soft").arg(schwarze).arg(weiche)));
+    QVERIFY2(schwarze > mindestens && weiche > mindestens,
+             qPrintable(QStringLiteral("%1 black, %2 soft").arg(schwarze).arg(weiche)));
 }
 
 int main(int argc, char *argv[])

@@ -16,7 +16,7 @@
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/programmsymbol.h"
+#include "ui/program_icon.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_surface.h"
 #include "worksheets/form7.h"
@@ -132,7 +132,7 @@ private slots:
 
 void TestZugang::initTestCase()
 {
-    programmsymbolSetzen();
+    useProgramIcon();
 }
 
 void TestZugang::jedesFensterZeigtDasProgrammsymbol()
@@ -168,6 +168,7 @@ void TestZugang::jedesFensterZeigtDasProgrammsymbol()
 
 void TestZugang::bedienelementeOhneTextHabenEinenNamen_data()
 {
+    // clang-format off
     QTest::addColumn<Zugriff>("element");
     QTest::addColumn<QString>("erwartet");
     const QString uhr = QStringLiteral("Uhr");
@@ -188,6 +189,7 @@ void TestZugang::bedienelementeOhneTextHabenEinenNamen_data()
                                     << QStringLiteral("Bild mit Uhren");
     QTest::newRow("Arbeitsblatt") << Zugriff([](Anwendung &a) -> QWidget * { return a.form7().flaeche; })
                                   << QStringLiteral("Arbeitsblatt");
+    // clang-format on
 }
 
 void TestZugang::bedienelementeOhneTextHabenEinenNamen()
@@ -200,6 +202,7 @@ void TestZugang::bedienelementeOhneTextHabenEinenNamen()
 
 void TestZugang::nurDieHauptuhrBeschreibtIhreZeit_data()
 {
+    // clang-format off
     QTest::addColumn<int>("befehl");
     QTest::addColumn<Zugriff>("uhr");
     QTest::addColumn<QString>("erwartet");
@@ -207,6 +210,7 @@ void TestZugang::nurDieHauptuhrBeschreibtIhreZeit_data()
                                   << "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
     QTest::newRow("Uhr stellen") << 10 << Zugriff([](Anwendung &a) -> QWidget * { return a.form8().Bild1; }) << "";
     QTest::newRow("Uhr lesen") << 11 << Zugriff([](Anwendung &a) -> QWidget * { return a.form3().Bild1; }) << "";
+    // clang-format on
 }
 
 void TestZugang::nurDieHauptuhrBeschreibtIhreZeit()
@@ -281,20 +285,32 @@ void TestZugang::jedesBedienelementHatSeinenNamen_data()
     QTest::addColumn<int>("befehl");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Hauptfenster Befehl11") << 0 << "Befehl11" << "Uhr lesen";
-    QTest::newRow("Hauptfenster Bezeichnung9") << 0 << "Bezeichnung9" << "Stunden";
-    QTest::newRow("Hauptfenster Befehl4") << 0 << "Befehl4" << "minus";
+    QTest::newRow("Hauptfenster Befehl11") << 0 << "Befehl11"
+                                           << "Uhr lesen";
+    QTest::newRow("Hauptfenster Bezeichnung9") << 0 << "Bezeichnung9"
+                                               << "Stunden";
+    QTest::newRow("Hauptfenster Befehl4") << 0 << "Befehl4"
+                                          << "minus";
     QTest::newRow("Uhr stellen Bezeichnung13") << 10 << "Bezeichnung13"
                                                << "Stelle diese Uhrzeit ein und klicke auf 'EINGABE'";
-    QTest::newRow("Uhr stellen Command1") << 10 << "Command1" << "N e u";
-    QTest::newRow("Uhr lesen Bezeichnung10") << 11 << "Bezeichnung10" << "oder";
-    QTest::newRow("Uhr lesen Befehl3") << 11 << "Befehl3" << "N e u";
-    QTest::newRow("Zeitgroessen Bezeichnung7") << 12 << "Bezeichnung7" << "ist gleich";
-    QTest::newRow("Zeitpunkte Befehl6") << 13 << "Befehl6" << "minus";
-    QTest::newRow("Zeitpunkte Bezeichnung7") << 13 << "Bezeichnung7" << ".";
-    QTest::newRow("Zeitspannen Bezeichnung9") << 14 << "Bezeichnung9" << "min";
-    QTest::newRow("Blatt Befehl3") << 15 << "Befehl3" << "Drucken";
-    QTest::newRow("Uhrmemory Befehl1") << 16 << "Befehl1" << "ENDE";
+    QTest::newRow("Uhr stellen Command1") << 10 << "Command1"
+                                          << "N e u";
+    QTest::newRow("Uhr lesen Bezeichnung10") << 11 << "Bezeichnung10"
+                                             << "oder";
+    QTest::newRow("Uhr lesen Befehl3") << 11 << "Befehl3"
+                                       << "N e u";
+    QTest::newRow("Zeitgroessen Bezeichnung7") << 12 << "Bezeichnung7"
+                                               << "ist gleich";
+    QTest::newRow("Zeitpunkte Befehl6") << 13 << "Befehl6"
+                                        << "minus";
+    QTest::newRow("Zeitpunkte Bezeichnung7") << 13 << "Bezeichnung7"
+                                             << ".";
+    QTest::newRow("Zeitspannen Bezeichnung9") << 14 << "Bezeichnung9"
+                                              << "min";
+    QTest::newRow("Blatt Befehl3") << 15 << "Befehl3"
+                                   << "Drucken";
+    QTest::newRow("Uhrmemory Befehl1") << 16 << "Befehl1"
+                                       << "ENDE";
 }
 
 void TestZugang::jedesBedienelementHatSeinenNamen()

@@ -40,7 +40,7 @@ struct Uhrlesen {
     QString zeile() const
     {
         return form.Bezeichnung1->text() + "." + form.Bezeichnung3->text() + " oder "
-               + form.Bezeichnung2->text() + "." + form.Bezeichnung4->text();
+             + form.Bezeichnung2->text() + "." + form.Bezeichnung4->text();
     }
     void eingeben(int stunde, int minute)
     {

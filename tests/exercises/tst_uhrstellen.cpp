@@ -41,9 +41,10 @@ struct Uhrstellen {
     }
     QPushButton *knopf(const QString &name)
     {
-        const std::map<QString, QPushButton *> knoepfe{
-            {"Befehl2", form.Befehl2}, {"Befehl3", form.Befehl3},
-            {"Befehl4", form.Befehl4}, {"Befehl5", form.Befehl5}};
+        const std::map<QString, QPushButton *> knoepfe{{"Befehl2", form.Befehl2},
+                                                       {"Befehl3", form.Befehl3},
+                                                       {"Befehl4", form.Befehl4},
+                                                       {"Befehl5", form.Befehl5}};
         return knoepfe.at(name);
     }
     std::string zielText() const { return form.Bezeichnung14->text().toStdString(); }
@@ -329,6 +330,7 @@ void TestUhrstellen::stundeAusserhalbNullBisElfGiltWeiter()
 
 void TestUhrstellen::klickAufDasZielSagtEs_data()
 {
+    // clang-format off
     QTest::addColumn<int>("zielstd");
     QTest::addColumn<int>("zielmin");
     QTest::addColumn<QString>("satz");
@@ -341,6 +343,7 @@ void TestUhrstellen::klickAufDasZielSagtEs_data()
         << 0 << 45 << "Stelle die Uhr auf null Uhr fünfundvierzig. Das ist Viertel vor eins.";
     QTest::newRow("letzte Minute des Tages")
         << 23 << 59 << "Stelle die Uhr auf dreiundzwanzig Uhr neunundfünfzig. Das ist eine Minute vor zwölf.";
+    // clang-format on
 }
 
 void TestUhrstellen::klickAufDasZielSagtEs()
@@ -366,7 +369,8 @@ void TestUhrstellen::klickAufDasZielSagtEs()
     QCOMPARE(u.t.sprecher.count(), 1u);
     QTest::mouseClick(u.form.Bezeichnung14, Qt::LeftButton);
     QCOMPARE(u.t.sprecher.count(), 2u);
-    QCOMPARE(u.t.sprecher.last(), std::string("Stelle die Uhr auf dreizehn Uhr eins. Das ist eine Minute nach eins."));
+    QCOMPARE(u.t.sprecher.last(),
+             std::string("Stelle die Uhr auf dreizehn Uhr eins. Das ist eine Minute nach eins."));
     QCOMPARE(u.form.Bild1->toolTip(), QString());
 }
 

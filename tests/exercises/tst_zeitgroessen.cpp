@@ -18,7 +18,10 @@ private:
     Bruchteilreihe reihe;
 
     Zeitgroessenaufgabe aufgabe(Groessenart art) { return zeitgroessenaufgabe(art, reihe, zufall); }
-    static int benutzte(const Bruchteilreihe &r) { return static_cast<int>(std::count(r.benutzt.begin(), r.benutzt.end(), true)); }
+    static int benutzte(const Bruchteilreihe &r)
+    {
+        return static_cast<int>(std::count(r.benutzt.begin(), r.benutzt.end(), true));
+    }
 
 private slots:
     void init()
@@ -37,23 +40,40 @@ private slots:
             const char *text;
             int minuten;
         } zeilen[] = {
-            {"eine halbe Stunde", 30}, {"ein Drittel einer Stunde", 20},
-            {"zwei Drittel einer Stunde", 40}, {"ein Viertel einer Stunde", 15},
-            {"zwei Viertel einer Stunde", 30}, {"drei Viertel einer Stunde", 45},
-            {"ein Fünftel einer Stunde", 12}, {"zwei Fünftel einer Stunde", 24},
-            {"drei Fünftel einer Stunde", 36}, {"vier Fünftel einer Stunde", 48},
-            {"ein Sechstel einer Stunde", 10}, {"zwei Sechstel einer Stunde", 20},
-            {"drei Sechstel einer Stunde", 30}, {"vier Sechstel einer Stunde", 40},
-            {"fünf Sechstel einer Stunde", 50}, {"ein Zehntel einer Stunde", 6},
-            {"zwei Zehntel einer Stunde", 12}, {"drei Zehntel einer Stunde", 18},
-            {"vier Zehntel einer Stunde", 24}, {"fünf Zehntel einer Stunde", 30},
-            {"sechs Zehntel einer Stunde", 36}, {"sieben Zehntel einer Stunde", 42},
-            {"acht Zehntel einer Stunde", 48}, {"neun Zehntel einer Stunde", 54},
-            {"ein Zwölftel einer Stunde", 5}, {"zwei Zwölftel einer Stunde", 10},
-            {"drei Zwölftel einer Stunde", 15}, {"vier Zwölftel einer Stunde", 20},
-            {"fünf Zwölftel einer Stunde", 25}, {"sechs Zwölftel einer Stunde", 30},
-            {"sieben Zwölftel einer Stunde", 35}, {"acht Zwölftel einer Stunde", 40},
-            {"neun Zwölftel einer Stunde", 45}, {"zehn Zwölftel einer Stunde", 50},
+            {"eine halbe Stunde", 30},
+            {"ein Drittel einer Stunde", 20},
+            {"zwei Drittel einer Stunde", 40},
+            {"ein Viertel einer Stunde", 15},
+            {"zwei Viertel einer Stunde", 30},
+            {"drei Viertel einer Stunde", 45},
+            {"ein Fünftel einer Stunde", 12},
+            {"zwei Fünftel einer Stunde", 24},
+            {"drei Fünftel einer Stunde", 36},
+            {"vier Fünftel einer Stunde", 48},
+            {"ein Sechstel einer Stunde", 10},
+            {"zwei Sechstel einer Stunde", 20},
+            {"drei Sechstel einer Stunde", 30},
+            {"vier Sechstel einer Stunde", 40},
+            {"fünf Sechstel einer Stunde", 50},
+            {"ein Zehntel einer Stunde", 6},
+            {"zwei Zehntel einer Stunde", 12},
+            {"drei Zehntel einer Stunde", 18},
+            {"vier Zehntel einer Stunde", 24},
+            {"fünf Zehntel einer Stunde", 30},
+            {"sechs Zehntel einer Stunde", 36},
+            {"sieben Zehntel einer Stunde", 42},
+            {"acht Zehntel einer Stunde", 48},
+            {"neun Zehntel einer Stunde", 54},
+            {"ein Zwölftel einer Stunde", 5},
+            {"zwei Zwölftel einer Stunde", 10},
+            {"drei Zwölftel einer Stunde", 15},
+            {"vier Zwölftel einer Stunde", 20},
+            {"fünf Zwölftel einer Stunde", 25},
+            {"sechs Zwölftel einer Stunde", 30},
+            {"sieben Zwölftel einer Stunde", 35},
+            {"acht Zwölftel einer Stunde", 40},
+            {"neun Zwölftel einer Stunde", 45},
+            {"zehn Zwölftel einer Stunde", 50},
             {"elf Zwölftel einer Stunde", 55},
         };
         int k = 0;
@@ -81,6 +101,7 @@ private slots:
     // missing blank, or the order of fractions changed by another kind.
     void aufgabeErwartetAntwort_data()
     {
+        // clang-format off
         QTest::addColumn<Groessenart>("art");
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<QString>("text");
@@ -95,6 +116,7 @@ private slots:
         QTest::newRow("Ergänzen: ab 23.59 sind es 0 h 1 min") << ergaenzen << "23/24 58/59" << "von 23.59 Uhr bis 24 Uhr" << 0 << 1;
         QTest::newRow("Ergänzen: ab 07.05 sind es 16 h 55 min") << ergaenzen << "7/24 4/59" << "von 07.05 Uhr bis 24 Uhr" << 16 << 55;
         QTest::newRow("Bruchteile: ein Viertel sind 0 h 15 min") << Groessenart::Bruchteile << "3/35" << "ein Viertel einer Stunde" << 0 << 15;
+        // clang-format on
     }
     void aufgabeErwartetAntwort()
     {

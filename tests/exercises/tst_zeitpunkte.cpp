@@ -14,10 +14,7 @@ private:
     ScriptedRandom zufall;
 
 private slots:
-    void init()
-    {
-        zufall = ScriptedRandom{};
-    }
+    void init() { zufall = ScriptedRandom{}; }
 
     // Guards against a caption that names the wrong level or operation.
     void titelNenntStufeUndRechenart_data()
@@ -41,6 +38,7 @@ private slots:
     // midnight wrap, the given time in the wrong box, or the wrong time expected.
     void aufgabeZeigtGegebeneZeitUndErwartetDieFehlende_data()
     {
+        // clang-format off
         QTest::addColumn<Stufe>("stufe");
         QTest::addColumn<Rechenart>("rechenart");
         QTest::addColumn<QString>("ziehungen");
@@ -78,6 +76,7 @@ private slots:
             << schwer << plus << "0/20 0/60 0/55 0/4" << "04.00" << "0.0" << " 20 h 5 min" << 20 << 5 << 0 << 5;
         QTest::newRow("leicht plus: 00.00 + 5 min = 00.05")
             << leicht << plus << "0/23 0/60 0/55" << "00.00" << "0.0" << " 5 min" << 0 << 5 << 0 << 5;
+        // clang-format on
     }
     void aufgabeZeigtGegebeneZeitUndErwartetDieFehlende()
     {

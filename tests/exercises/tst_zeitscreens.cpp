@@ -80,6 +80,7 @@ private slots:
     // Guards against a wrong window size, a lost instruction, or a caption set too early.
     void fensterHabenGroesseHinweisUndTitel_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("groesse");
         QTest::addColumn<QString>("hinweis");
@@ -89,6 +90,7 @@ private slots:
                                     << "Stelle den Zeitpunkt mit den Schiebern ein und klicke auf 'EINGABE'";
         QTest::newRow("Zeitspannen") << zeitspannen << QSize(6510 / 15, 2910 / 15)
                                      << "Stelle die Zeitspanne mit den Schiebern ein und klicke auf 'EINGABE'";
+        // clang-format on
     }
     void fensterHabenGroesseHinweisUndTitel()
     {
@@ -113,7 +115,8 @@ private slots:
         const auto passt = [](const Label *l, const QString &text) {
             return l->fontMetrics().horizontalAdvance(text) <= l->contentsRect().width();
         };
-        for (const Label *l : {f5.Bezeichnung2, f5.Bezeichnung3, f5.Bezeichnung5, f5.Bezeichnung6, f6.Bezeichnung6, f6.Bezeichnung8})
+        for (const Label *l : {f5.Bezeichnung2, f5.Bezeichnung3, f5.Bezeichnung5, f5.Bezeichnung6,
+                               f6.Bezeichnung6, f6.Bezeichnung8})
             QVERIFY(passt(l, QStringLiteral("00")));
         for (const Label *l : {f6.Bezeichnung1, f6.Bezeichnung2})
             QVERIFY(passt(l, QStringLiteral("00.00")));
@@ -126,9 +129,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("Zeitgrößen") << zeitgroessen << "0/35" << "Zeitgrößen (Bruchteile)";
-        QTest::newRow("Zeitpunkte") << zeitpunkte << "0/23 0/60 0/55" << "Zeitpunkte (leicht+plus)";
-        QTest::newRow("Zeitspannen") << zeitspannen << "0/23 0/60 0/55" << "Zeitspannen (leicht)";
+        QTest::newRow("Zeitgrößen") << zeitgroessen << "0/35"
+                                    << "Zeitgrößen (Bruchteile)";
+        QTest::newRow("Zeitpunkte") << zeitpunkte << "0/23 0/60 0/55"
+                                    << "Zeitpunkte (leicht+plus)";
+        QTest::newRow("Zeitspannen") << zeitspannen << "0/23 0/60 0/55"
+                                     << "Zeitspannen (leicht)";
     }
     void vomHauptfensterStartetBeiDerErstenStufe()
     {
@@ -149,6 +155,7 @@ private slots:
     // numbers belong (or the reverse), or a drag the fields do not follow.
     void schieberSchreibenDasOffeneFeld_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("knoepfe");
         QTest::addColumn<QString>("ziehungen");
@@ -169,6 +176,7 @@ private slots:
         QTest::newRow("Zeitpunkte minus: Minuten füllen den linken Kasten") << zeitpunkte << minus << zweimal << true << false << 59 << "Bezeichnung3" << "59";
         QTest::newRow("Zeitspannen: gezogene Stunden zeigen 7") << zeitspannen << keine << leicht << false << true << 7 << "Bezeichnung6" << "7";
         QTest::newRow("Zeitspannen: Minuten zeigen 5") << zeitspannen << keine << leicht << true << false << 5 << "Bezeichnung8" << "5";
+        // clang-format on
     }
     void schieberSchreibenDasOffeneFeld()
     {
@@ -209,6 +217,7 @@ private slots:
     // new task must show "0", after a kind, level or operation button.
     void neueAufgabeSetztEingabeAufNull_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<QString>("knopf");
@@ -222,6 +231,7 @@ private slots:
                                                   << QStringList{"Bezeichnung2", "Bezeichnung3"};
         QTest::newRow("Zeitspannen schwer") << zeitspannen << leicht + "17/20 40/60 25/55 3/22" << "schwer"
                                             << QStringList{"Bezeichnung6", "Bezeichnung8"};
+        // clang-format on
     }
     void neueAufgabeSetztEingabeAufNull()
     {
@@ -248,6 +258,7 @@ private slots:
     // before the message is closed, or a wrong answer changing anything.
     void eingabeBeurteiltDieAntwort_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("knoepfe");
         QTest::addColumn<QString>("ziehungen");
@@ -276,6 +287,7 @@ private slots:
             << zeitspannen << QStringList{"schwer"} << nullnull + "17/20 40/60 25/55 3/22" << 5 << 30 << true << "0/20 0/60 0/55 0/4";
         QTest::newRow("Zeitspannen schwer: die Endzeit ist falsch")
             << zeitspannen << QStringList{"schwer"} << nullnull + "17/20 40/60 25/55 3/22" << 3 << 10 << false << "";
+        // clang-format on
     }
     void eingabeBeurteiltDieAntwort()
     {
@@ -309,7 +321,8 @@ private slots:
         QCOMPARE(tk.meldungen.count(), std::size_t{1});
         const MessageBox &box = tk.meldungen.last();
         QCOMPARE(box.title, std::string("V E K - U H R"));
-        QCOMPARE(box.text, std::string(richtig ? "Die Aufgabe ist richtig gelöst!" : "Fehler, bitte nochmal eingeben!"));
+        QCOMPARE(box.text, std::string(richtig ? "Die Aufgabe ist richtig gelöst!"
+                                               : "Fehler, bitte nochmal eingeben!"));
         QCOMPARE(beimZeigen, offen);
         QCOMPARE(texteBeimZeigen, vorher);
         QCOMPARE(tk.zufall.left(), std::size_t{0});
@@ -336,6 +349,7 @@ private slots:
     // variables, also where the last visit left other codes there.
     void geteilterZustandNenntArtUndStufe_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("knoepfe");
         QTest::addColumn<int>("modusWert");
@@ -353,6 +367,7 @@ private slots:
         QTest::newRow("Zeitspannen vom Hauptfenster") << zeitspannen << QStringList{} << modus::spannenLeicht << rechenartMinus << alle;
         QTest::newRow("Zeitspannen mittel") << zeitspannen << QStringList{"mittel"} << modus::spannenMittel << rechenartMinus << alle;
         QTest::newRow("Zeitspannen schwer") << zeitspannen << QStringList{"schwer"} << modus::spannenSchwer << rechenartMinus << alle;
+        // clang-format on
     }
     void geteilterZustandNenntArtUndStufe()
     {
@@ -375,6 +390,7 @@ private slots:
     // judgement and the other screens read, or a screen writing another screen's ones.
     void geteilterZustandHaeltAufgabeUndLoesung_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("knoepfe");
         QTest::addColumn<QString>("ziehungen");
@@ -391,6 +407,7 @@ private slots:
             << zeitpunkte << QStringList{"minus"} << leicht + " " + leicht << 22 << 50 << 0 << 15;
         QTest::newRow("Zeitspannen schwer: die Spanne ist gesucht, aufgstd hält die Endzeit")
             << zeitspannen << QStringList{"schwer"} << "0/23 0/60 0/55 17/20 40/60 25/55 3/22" << 3 << 10 << 5 << 30;
+        // clang-format on
     }
     void geteilterZustandHaeltAufgabeUndLoesung()
     {
@@ -421,6 +438,7 @@ private slots:
     // without that code.
     void fremderCodeAendertArtUndStufeNicht_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("knoepfe");
         QTest::addColumn<int>("modusWert");
@@ -434,6 +452,7 @@ private slots:
             << zeitpunkte << QStringList{"mittel", "minus"} << modus::punkteLeicht << rechenartPlus;
         QTest::newRow("Zeitspannen leicht, modus 41") << zeitspannen << QStringList{} << modus::punkteLeicht << 0;
         QTest::newRow("Zeitspannen schwer, modus 0") << zeitspannen << QStringList{"schwer"} << modus::keiner << 0;
+        // clang-format on
     }
     void fremderCodeAendertArtUndStufeNicht()
     {
@@ -465,7 +484,8 @@ private slots:
         QCOMPARE(laeufe[1].f->windowTitle(), laeufe[0].f->windowTitle());
         QCOMPARE(laeufe[1].tk.zufall.drawn(), laeufe[0].tk.zufall.drawn());
         QCOMPARE(texte(*laeufe[1].f), texte(*laeufe[0].f));
-        QCOMPARE(laeufe[1].tk.m.aufgstd * 60 + laeufe[1].tk.m.aufgmin, laeufe[0].tk.m.aufgstd * 60 + laeufe[0].tk.m.aufgmin);
+        QCOMPARE(laeufe[1].tk.m.aufgstd * 60 + laeufe[1].tk.m.aufgmin,
+                 laeufe[0].tk.m.aufgstd * 60 + laeufe[0].tk.m.aufgmin);
     }
 
     // Guards against a lost or misworded restart message, one that comes after the new
@@ -494,7 +514,8 @@ private slots:
         QCOMPARE(tk.meldungen.count(), std::size_t{1});
         const MessageBox &box = tk.meldungen.last();
         QCOMPARE(box.title, std::string("VEK-Uhr:  Bruchteile"));
-        QCOMPARE(box.text, std::string("  Es wurden alle Aufgaben gelöst!\n\rDie Reihenfolge beginnt von vorne!"));
+        QCOMPARE(box.text,
+                 std::string("  Es wurden alle Aufgaben gelöst!\n\rDie Reihenfolge beginnt von vorne!"));
         QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
         QCOMPARE(box.icon, MessageBox::Icon::None);
         QCOMPARE(aufgabeBeimZeigen, QString::fromUtf8("elf Zwölftel einer Stunde"));
@@ -533,11 +554,13 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (leicht+minus)"));
         druecken(*f, QStringLiteral("schwer"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (schwer+minus)"));
-        QCOMPARE(feld(*f, "Bezeichnung5")->shownText() + "." + feld(*f, "Bezeichnung6")->shownText(), QStringLiteral("03.10"));
+        QCOMPARE(feld(*f, "Bezeichnung5")->shownText() + "." + feld(*f, "Bezeichnung6")->shownText(),
+                 QStringLiteral("03.10"));
         QCOMPARE(feld(*f, "Bezeichnung8")->shownText(), QStringLiteral(" 5 h 30 min"));
         druecken(*f, QStringLiteral("plus"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Zeitpunkte (schwer+plus)"));
-        QCOMPARE(feld(*f, "Bezeichnung2")->shownText() + "." + feld(*f, "Bezeichnung3")->shownText(), QStringLiteral("21.40"));
+        QCOMPARE(feld(*f, "Bezeichnung2")->shownText() + "." + feld(*f, "Bezeichnung3")->shownText(),
+                 QStringLiteral("21.40"));
     }
 
     // Guards against a screen that stays open, keeps its modus, or strands the child.

@@ -14,15 +14,13 @@ private:
     ScriptedRandom zufall;
 
 private slots:
-    void init()
-    {
-        zufall = ScriptedRandom{};
-    }
+    void init() { zufall = ScriptedRandom{}; }
 
     // Guards against a wrong draw order or range, a lost minute carry, a missing
     // midnight wrap, or a start or end time written without leading zeros.
     void aufgabeZeigtAnfangUndEndeErwartetSpanne_data()
     {
+        // clang-format off
         QTest::addColumn<Stufe>("stufe");
         QTest::addColumn<QString>("ziehungen");
         QTest::addColumn<QString>("anfang");
@@ -40,6 +38,7 @@ private slots:
         QTest::newRow("schwer: 23.50 bis 00.05 sind 0 h 15 min") << schwer << "19/20 50/60 10/55 0/24" << "23.50" << "00.05" << 0 << 15;
         QTest::newRow("schwer: 23.50 bis 23.49 sind 23 h 59 min") << schwer << "19/20 50/60 54/55 23/24" << "23.50" << "23.49" << 23 << 59;
         QTest::newRow("leicht: 00.00 bis 00.05 sind 0 h 5 min") << leicht << "0/23 0/60 0/55" << "00.00" << "00.05" << 0 << 5;
+        // clang-format on
     }
     void aufgabeZeigtAnfangUndEndeErwartetSpanne()
     {

@@ -124,6 +124,7 @@ void TestMemospiel::neuesSpielHatAlleKartenVerdeckt()
 
 void TestMemospiel::klickFolgtDerZugtabelle_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("vorher");
     QTest::addColumn<int>("karte");
     QTest::addColumn<int>("erstes");
@@ -146,6 +147,7 @@ void TestMemospiel::klickFolgtDerZugtabelle_data()
     QTest::newRow("keine offen: eine entfernte Karte nimmt keinen Klick") << QList<int>{4, 16} << 4 << 0 << 0 << QList<int>{} << QList<int>{4, 16};
     QTest::newRow("eine offen: eine entfernte Karte nimmt keinen Klick") << QList<int>{4, 16, 2} << 16 << 2 << 0 << QList<int>{2} << QList<int>{4, 16};
     QTest::newRow("Paar offen: eine entfernte Karte nimmt keinen Klick") << QList<int>{4, 16, 2, 3} << 4 << 2 << 3 << QList<int>{2, 3} << QList<int>{4, 16};
+    // clang-format on
 }
 
 void TestMemospiel::klickFolgtDerZugtabelle()

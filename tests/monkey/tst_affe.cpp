@@ -4,8 +4,8 @@
 // checks what must always hold; on a failure it prints the seed and the last events.
 // UHR_AFFE_SAAT=<seed> (and UHR_AFFE_EREIGNISSE=<count>) repeats one run.
 
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "clock/zeitworte.h"
 #include "core/modul1.h"
 #include "core/modus.h"
@@ -20,7 +20,7 @@
 #include "tests/support/modal_box.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
-#include "tests/support/recording_sprecher.h"
+#include "tests/support/recording_speech.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
@@ -139,11 +139,12 @@ public:
 
     MessageBox::Answer show(const MessageBox &box) override
     {
-        const Antwort a = box.buttons == MessageBox::Buttons::YesNo
-            ? std::array{Antwort::Ja, Antwort::Nein, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 3)]
+        const Antwort a =
+            box.buttons == MessageBox::Buttons::YesNo
+                ? std::array{Antwort::Ja, Antwort::Nein, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 3)]
             : box.buttons == MessageBox::Buttons::SaveAsPdfOk
-            ? std::array{Antwort::Ok, Antwort::AlsPdf, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 3)]
-            : std::array{Antwort::Ok, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 2)];
+                ? std::array{Antwort::Ok, Antwort::AlsPdf, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 3)]
+                : std::array{Antwort::Ok, Antwort::Geschlossen}[wuerfeln(m_wuerfel, 2)];
         const bool echt = wuerfeln(m_wuerfel, 8) == 0;
         m_protokoll.dazu("Meldung \"" + box.title + "\" " + name(a) + (echt ? " (Qt)" : ""));
 
@@ -213,7 +214,7 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall;
     AffenMeldungen meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
@@ -273,9 +274,9 @@ public:
         bericht << "Saat " << m_saat << ", Ereignis " << m_protokoll.nummer() << ":\n";
         for (const std::string &f : m_fehler)
             bericht << "  FEHLER: " << f << "\n";
-        bericht << "Die letzten Ereignisse:\n" << m_protokoll.letzte()
-                << "Wiederholen: UHR_AFFE_SAAT=" << m_saat << " UHR_AFFE_EREIGNISSE=" << m_protokoll.nummer()
-                << " tst_affe affeFindetNichtsFalsches";
+        bericht << "Die letzten Ereignisse:\n"
+                << m_protokoll.letzte() << "Wiederholen: UHR_AFFE_SAAT=" << m_saat
+                << " UHR_AFFE_EREIGNISSE=" << m_protokoll.nummer() << " tst_affe affeFindetNichtsFalsches";
         return bericht.str();
     }
 
@@ -347,14 +348,16 @@ private:
         else if (art < 76)
             bildlauf(*fenster);
         else if (art < 78) {
-            m_protokoll.ereignis("Fenster \"" + fenster->windowTitle().toStdString() + "\" am Rahmen geschlossen");
+            m_protokoll.ereignis("Fenster \"" + fenster->windowTitle().toStdString()
+                                 + "\" am Rahmen geschlossen");
             fenster->close();
         } else if (art < 93) {
             m_protokoll.ereignis("Zeit1 tickt");
             form1().Zeit1_Timer();
         } else if (art < 95) {
             const QPoint ziel(wuerfeln(m_wuerfel, 400), wuerfeln(m_wuerfel, 300));
-            m_protokoll.ereignis("Fenster verschoben nach " + std::to_string(ziel.x()) + "," + std::to_string(ziel.y()));
+            m_protokoll.ereignis("Fenster verschoben nach " + std::to_string(ziel.x()) + ","
+                                 + std::to_string(ziel.y()));
             fenster->move(ziel);
         } else if (art < 98) {
             m_protokoll.ereignis("Fenster neu gezeichnet");
@@ -381,7 +384,8 @@ private:
         const auto knoepfe = sichtbareKinder<QPushButton>(fenster);
         if (knoepfe.empty())
             return irgendwoKlick(fenster, false);
-        QPushButton *knopf = knoepfe[static_cast<std::size_t>(wuerfeln(m_wuerfel, static_cast<int>(knoepfe.size())))];
+        QPushButton *knopf =
+            knoepfe[static_cast<std::size_t>(wuerfeln(m_wuerfel, static_cast<int>(knoepfe.size())))];
         m_protokoll.ereignis("Klick auf " + beschreibung(knopf));
         QTest::mouseClick(knopf, Qt::LeftButton);
     }
@@ -389,8 +393,9 @@ private:
     void labelKlick(QWidget &fenster)
     {
         // A child with a good memory: with one card open, often its partner.
-        if (auto *spiel = dynamic_cast<memo *>(&fenster);
-            spiel && spiel->spiel().erstes() > 0 && spiel->spiel().zweites() == 0 && wuerfeln(m_wuerfel, 2) == 0) {
+        if (auto *spiel = dynamic_cast<memo *>(&fenster); spiel && spiel->spiel().erstes() > 0
+                                                          && spiel->spiel().zweites() == 0
+                                                          && wuerfeln(m_wuerfel, 2) == 0) {
             const int stunde = m_p->m.zahl[static_cast<std::size_t>(spiel->spiel().erstes())];
             for (int n = 1; n <= Memospiel::karten; ++n) {
                 if (m_p->m.zahl[static_cast<std::size_t>(n)] == (stunde + 12) % 24) {
@@ -421,8 +426,8 @@ private:
     void irgendwoKlick(QWidget &fenster, bool doppelt)
     {
         const auto [w, p] = irgendwo(fenster);
-        m_protokoll.ereignis(std::string(doppelt ? "Doppelklick" : "Klick") + " auf " + beschreibung(w) + " bei "
-                             + std::to_string(p.x()) + "," + std::to_string(p.y()));
+        m_protokoll.ereignis(std::string(doppelt ? "Doppelklick" : "Klick") + " auf " + beschreibung(w)
+                             + " bei " + std::to_string(p.x()) + "," + std::to_string(p.y()));
         if (doppelt)
             QTest::mouseDClick(w, Qt::LeftButton, {}, p);
         else
@@ -453,8 +458,10 @@ private:
             form1().Zeit1_Timer();
             return;
         }
-        QScrollBar *b = leisten[static_cast<std::size_t>(wuerfeln(m_wuerfel, static_cast<int>(leisten.size())))];
-        const int nummer = static_cast<int>(std::find(leisten.begin(), leisten.end(), b) - leisten.begin()) + 1;
+        QScrollBar *b =
+            leisten[static_cast<std::size_t>(wuerfeln(m_wuerfel, static_cast<int>(leisten.size())))];
+        const int nummer =
+            static_cast<int>(std::find(leisten.begin(), leisten.end(), b) - leisten.begin()) + 1;
         const std::string wer = "Bildlauf " + std::to_string(nummer);
         const auto stelle = [&] { return QPoint(wuerfeln(m_wuerfel, b->width()), b->height() / 2); };
         switch (wuerfeln(m_wuerfel, 4)) {
@@ -521,14 +528,15 @@ private:
         for (QWidget *w : sichtbareFenster())
             programmfenster += qobject_cast<QMessageBox *>(w) ? 0 : 1;
         if (programmfenster != 1)
-            m_fehler.push_back("hinter der Meldung \"" + box.title + "\" sind " + std::to_string(programmfenster)
-                               + " Programmfenster zu sehen");
+            m_fehler.push_back("hinter der Meldung \"" + box.title + "\" sind "
+                               + std::to_string(programmfenster) + " Programmfenster zu sehen");
         if (wuerfeln(m_wuerfel, 2) == 0) {
             // No other handler runs while a box is open: a tick that comes now changes nothing.
             const Uhrstand vorher = uhrstand();
             form1().Zeit1_Timer();
             if (!(uhrstand() == vorher))
-                m_fehler.push_back("ein Tick von Zeit1 drehte die Uhr, während \"" + box.title + "\" offen war");
+                m_fehler.push_back("ein Tick von Zeit1 drehte die Uhr, während \"" + box.title
+                                   + "\" offen war");
         }
     }
 
@@ -540,8 +548,9 @@ private:
 
     void imBereich(int wert, int von, int bis, const char *was)
     {
-        fehler(wert >= von && wert <= bis, std::string(was) + " = " + std::to_string(wert) + " liegt nicht in "
-                                               + std::to_string(von) + ".." + std::to_string(bis));
+        fehler(wert >= von && wert <= bis, std::string(was) + " = " + std::to_string(wert)
+                                               + " liegt nicht in " + std::to_string(von) + ".."
+                                               + std::to_string(bis));
     }
 
     void pruefen()
@@ -573,9 +582,11 @@ private:
             const QRect amPlatz(form1().geometry().topLeft(), fenster->size());
             const QPoint rahmen = fenster->geometry().topLeft() - fenster->frameGeometry().topLeft();
             if (bereich.contains(QRect(amPlatz.topLeft() - rahmen, fenster->frameGeometry().size())))
-                fehler(fenster->geometry() == amPlatz, beschreibung(fenster) + " ging nicht am Platz des Hauptfensters auf");
+                fehler(fenster->geometry() == amPlatz,
+                       beschreibung(fenster) + " ging nicht am Platz des Hauptfensters auf");
             else
-                fehler(bereich.contains(fenster->frameGeometry()), beschreibung(fenster) + " ging neben dem Bildschirm auf");
+                fehler(bereich.contains(fenster->frameGeometry()),
+                       beschreibung(fenster) + " ging neben dem Bildschirm auf");
         }
         sprechenPruefen(fenster);
         m_vorher = fenster;
@@ -583,8 +594,8 @@ private:
         // modus belongs to the screen on view.
         const auto modusIn = [&](int von, int bis) { imBereich(m.modus, von, bis, "modus"); };
         const auto titel = [&](const std::string &erwartet) {
-            fehler(fenster->windowTitle() == fromUtf8(erwartet), "Titel \"" + fenster->windowTitle().toStdString()
-                                                                      + "\" statt \"" + erwartet + "\"");
+            fehler(fenster->windowTitle() == fromUtf8(erwartet),
+                   "Titel \"" + fenster->windowTitle().toStdString() + "\" statt \"" + erwartet + "\"");
         };
         if (fenster == &form1() || dynamic_cast<memo *>(fenster)) {
             modusIn(modus::keiner, modus::keiner);
@@ -637,12 +648,13 @@ private:
         // The main window's read-outs tell the time its hands show.
         if (fenster == &form1()) {
             const auto [std, min] = gezeigteZeit(m.stunde, m.minute);
-            fehler(m.zeigerstd == std && m.zeigermin == min, "zeigerstd/zeigermin passen nicht zu den Zeigern");
-            const QString erwartet = fromUtf8(zweistellig(std) + "." + zweistellig(min) + " " + zahltext(std + 12)
-                                              + "." + zweistellig(min));
+            fehler(m.zeigerstd == std && m.zeigermin == min,
+                   "zeigerstd/zeigermin passen nicht zu den Zeigern");
+            const QString erwartet = fromUtf8(zweistellig(std) + "." + zweistellig(min) + " "
+                                              + zahltext(std + 12) + "." + zweistellig(min));
             const Uhrstand jetzt = uhrstand();
-            fehler(jetzt.auslese == erwartet, "Anzeige " + jetzt.auslese.toStdString() + " statt "
-                                                  + erwartet.toStdString());
+            fehler(jetzt.auslese == erwartet,
+                   "Anzeige " + jetzt.auslese.toStdString() + " statt " + erwartet.toStdString());
             // And its words the same time.
             const QString satz = fromUtf8(uhrsatz(std, min));
             fehler(form1().Bild1->toolTip() == satz && form1().Bild1->accessibleDescription() == satz,
@@ -659,7 +671,7 @@ private:
     // exercise clocks never tell their time in a tooltip or description.
     void sprechenPruefen(QWidget *fenster)
     {
-        const RecordingSprecher &sprecher = m_p->sprecher;
+        const RecordingSpeech &sprecher = m_p->sprecher;
         const std::size_t neu = sprecher.count() - m_gesagt;
         m_gesagt = sprecher.count();
         fehler(neu <= 1, std::to_string(neu) + " Sätze auf einmal gesagt");
@@ -668,7 +680,7 @@ private:
             const bool hauptuhr = m_vorher == &form1() && satz.starts_with("Es ist ");
             const bool ziel = dynamic_cast<Form8 *>(m_vorher) && satz.starts_with("Stelle die Uhr auf ");
             const bool gelesen = dynamic_cast<Form3 *>(m_vorher) && !satz.starts_with("Es ist ")
-                                 && m_p->meldungen.richtig > m_richtigVorher;
+                              && m_p->meldungen.richtig > m_richtigVorher;
             fehler(hauptuhr || ziel || gelesen, "\"" + satz + "\" gesagt auf " + beschreibung(m_vorher));
         }
         m_richtigVorher = m_p->meldungen.richtig;
@@ -798,7 +810,7 @@ void TestAffe::uhrStehtWaehrendDerEndeFrage()
     Modul1 m;
     SeededRandom zufall(1);
     QtMessageBoxes meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // What the command line asks for, read without any window: the zoom, help and version,
 // and a German one-line error with status 2 for everything the program does not know.
-#include "core/kommandozeile.h"
+#include "app/kommandozeile.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -64,6 +64,7 @@ void TestKommandozeile::startet()
 
 void TestKommandozeile::endetSofort_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("ausgabe");  // its beginning
@@ -109,6 +110,7 @@ void TestKommandozeile::endetSofort_data()
     zoomFehler("zoom unendlich", "inf");
     zoomFehler("zoom keine Zahl", "nan");
     zoomFehler("zoom riesig", "1e400");
+    // clang-format on
 }
 
 void TestKommandozeile::endetSofort()

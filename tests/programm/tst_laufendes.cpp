@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // This test is the running program; the real program, started again, hands over to it:
 // the window the child sees comes to the front, and another zoom is answered in German.
-#include "core/einzelinstanz.h"
+#include "app/einzelinstanz.h"
 #include "memory/memo.h"
+#include "platform/single_instance.h"
 #include "tests/programm/uhr_prozess.h"
 #include "tests/support/test_anwendung.h"
 
@@ -37,6 +38,7 @@ void TestLaufendes::initTestCase()
 
 void TestLaufendes::spaetererStartHoltFensterNachVorn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<bool>("minimiert");
     QTest::addColumn<bool>("frageOffen");
@@ -49,6 +51,7 @@ void TestLaufendes::spaetererStartHoltFensterNachVorn_data()
     QTest::newRow("Blatt, anderer zoom") << "Blatt" << false << false << QStringList{"--zoom", "2"} << true;
     QTest::newRow("Hauptfenster, anderer zoom") << "Hauptfenster" << false << false << QStringList{"--zoom=1.5"} << true;
     QTest::newRow("Frage offen, anderer zoom") << "Hauptfenster" << false << true << QStringList{"--zoom", "3"} << false;
+    // clang-format on
 }
 
 void TestLaufendes::spaetererStartHoltFensterNachVorn()
@@ -61,8 +64,8 @@ void TestLaufendes::spaetererStartHoltFensterNachVorn()
 
     TestAnwendung a;
     a.zufall.continueEndlessly();
-    Einzelinstanz instanz(1);
-    QVERIFY(!instanz.anLaufendesUebergeben());
+    SingleInstance instanz(1);
+    QVERIFY(!instanz.handOverToRunning());
     erneuteStartsZeigen(instanz, a.app, a.meldungen, 1);
 
     Form1 &f = a.form1();
@@ -118,8 +121,9 @@ void TestLaufendes::spaetererStartHoltFensterNachVorn()
     if (meldung) {
         const MessageBox &box = a.meldungen.last();
         QCOMPARE(box.title, std::string("U h r"));
-        QCOMPARE(box.text, std::string("Uhr läuft schon.\n\rEine andere Größe gilt erst, wenn Uhr mit „E n d e“ "
-                                       "beendet und neu gestartet wird."));
+        QCOMPARE(box.text,
+                 std::string("Uhr läuft schon.\n\rEine andere Größe gilt erst, wenn Uhr mit „E n d e“ "
+                             "beendet und neu gestartet wird."));
         QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
         QCOMPARE(box.icon, MessageBox::Icon::Information);
     }

@@ -139,7 +139,8 @@ void TestProgramm::hilfeUndVersionOhneAnzeige()
     QCOMPARE(lauf.fehler, QString());
     QVERIFY2(lauf.aus.startsWith(anfang), qPrintable(lauf.aus));
     if (option.contains(QLatin1Char('h'))) {
-        QVERIFY(lauf.aus.contains(QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n")));
+        QVERIFY(lauf.aus.contains(
+            QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n")));
         QVERIFY(zeilen(lauf.aus) <= 10);
     } else {
         QCOMPARE(zeilen(lauf.aus), 1);
@@ -148,6 +149,7 @@ void TestProgramm::hilfeUndVersionOhneAnzeige()
 
 void TestProgramm::fehlerOhneAnzeige_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QString>("fehler");
     QTest::newRow("unbekannte Option") << QStringList{"--farbe"}
@@ -156,6 +158,7 @@ void TestProgramm::fehlerOhneAnzeige_data()
     const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.\n");
     for (const char *wert : {"0.49", "0", "4.01", "5", "abc", "1.5x", "-1", "inf"})
         QTest::addRow("zoom %s", wert) << QStringList{"--zoom", wert} << zoomFehler.arg(QLatin1String(wert));
+    // clang-format on
 }
 
 void TestProgramm::fehlerOhneAnzeige()
@@ -194,8 +197,10 @@ void TestProgramm::ohneAnzeigeEineDeutscheZeile()
     QCOMPARE(lauf.art, QProcess::NormalExit);
     QCOMPARE(lauf.status, 1);
     QCOMPARE(lauf.aus, QString());
-    QCOMPARE(lauf.fehler,
-             QStringLiteral("uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n"));
+    QCOMPARE(
+        lauf.fehler,
+        QStringLiteral(
+            "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n"));
 }
 
 void TestProgramm::zweiterStartUebergibt_data()
@@ -225,8 +230,9 @@ void TestProgramm::zweiterStartUebergibt()
     QCOMPARE(b.art, QProcess::NormalExit);
     QCOMPARE(b.status, 0);
     QCOMPARE(b.aus, QString());
-    const QString zeile = QStringLiteral("uhr: Uhr läuft schon; eine andere Größe gilt erst, wenn Uhr beendet und neu "
-                                         "gestartet wird.\n");
+    const QString zeile =
+        QStringLiteral("uhr: Uhr läuft schon; eine andere Größe gilt erst, wenn Uhr beendet und neu "
+                       "gestartet wird.\n");
     QVERIFY2(b.fehler.contains(zeile) == meldung, qPrintable(b.fehler));
     QVERIFY(a.laeuft());
 
@@ -367,7 +373,7 @@ void TestProgramm::einProgrammTrotzGestoertemPlatz()
     QString fehler;
     const auto entschieden = [&] {
         fehler += QString::fromUtf8(spaeter.p->readAllStandardError());
-        struct stat jetzt { };
+        struct stat jetzt {};
         const bool eigenerSocket = ::lstat(datei.constData(), &jetzt) == 0 && S_ISSOCK(jetzt.st_mode)
                                 && lauschtAuf(spaeter.p->processId(), m_socketname);
         return (!uebernimmt || eigenerSocket) && (zeile.isEmpty() || fehler.contains(zeile));
@@ -408,7 +414,8 @@ void TestProgramm::startOhneSprachausgabe()
         QVERIFY(skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner));
     }
     QProcessEnvironment env = mitLaufzeitordner(laufzeit.path());
-    env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + sprache.filePath(QStringLiteral("speechd.sock")));
+    env.insert(QStringLiteral("SPEECHD_ADDRESS"),
+               QStringLiteral("unix_socket:") + sprache.filePath(QStringLiteral("speechd.sock")));
     env.insert(QStringLiteral("SPEECHD_CMD"), starter);
 
     Laufend uhr({}, env);

@@ -69,7 +69,8 @@ QString verbleib(Laufend &uhr)
 qint64 pidDesAktivenFensters()
 {
     const QString fenster = xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"});
-    return fenster.isEmpty() ? -1 : xWerkzeug(QStringLiteral("xdotool"), {"getwindowpid", fenster}).toLongLong();
+    return fenster.isEmpty() ? -1
+                             : xWerkzeug(QStringLiteral("xdotool"), {"getwindowpid", fenster}).toLongLong();
 }
 
 QSize fenstergroesse(const QString &fenster)
@@ -151,7 +152,8 @@ void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
     QTRY_VERIFY(anderes.isActiveWindow());
     if (minimiert) {
         QVERIFY(xBefehl(QStringLiteral("xdotool"), {"windowminimize", "--sync", fenster}));
-        QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}).contains(QLatin1String("Iconic")));
+        QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"})
+                        .contains(QLatin1String("Iconic")));
     }
     QVERIFY(pidDesAktivenFensters() != erster.p->processId());
 
@@ -159,7 +161,8 @@ void TestProgrammDesktop::zweiterStartHoltFensterNachVorn()
     QVERIFY(zweiter.beendet);
     QCOMPARE(zweiter.status, 0);
     QTRY_COMPARE(pidDesAktivenFensters(), erster.p->processId());
-    QVERIFY(xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}).contains(QLatin1String("Normal")));
+    QVERIFY(
+        xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}).contains(QLatin1String("Normal")));
     QTRY_VERIFY(!anderes.isActiveWindow());
     // Uhr is on top of the other window.
     QTRY_VERIFY(xWerkzeug(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"})
@@ -191,7 +194,8 @@ void TestProgrammDesktop::zweiterStartHoltVerlorenesFensterZurueck()
         QVERIFY(xBefehl(QStringLiteral("xdotool"),
                         {"mousemove", "--window", fenster, QString::number(px(5040 + 1215 / 2)),
                          QString::number(px(menuepunkt + 495 / 2)), "click", "1"}));
-        QTRY_COMPARE_WITH_TIMEOUT(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow", "getwindowname"}), titel, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow", "getwindowname"}),
+                                  titel, 20000);
         fenster = xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"});
     }
     const auto zustand = [&] { return xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "WM_STATE"}); };

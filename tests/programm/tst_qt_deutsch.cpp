@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // Texts Qt shows itself, on a system whose language is not German (run with LANG=C and
 // LC_ALL=C.UTF-8): standard buttons and the file dialog speak German.
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -30,8 +30,8 @@ void TestQtDeutsch::initTestCase()
 {
     // The test means something only on a system that does not ask for German itself.
     QVERIFY2(QLocale::system().language() != QLocale::German, qPrintable(QLocale::system().name()));
-    QVERIFY2(qtTexteDeutsch(*qApp),
-             qPrintable(QStringLiteral("qtbase_de.qm fehlt in ") + QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QVERIFY2(qtTexteDeutsch(*qApp), qPrintable(QStringLiteral("qtbase_de.qm fehlt in ")
+                                               + QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 void TestQtDeutsch::standardknoepfe_data()

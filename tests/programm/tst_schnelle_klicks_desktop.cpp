@@ -43,8 +43,8 @@ public:
         const std::uint32_t maske = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_c, m_wurzel, XCB_CW_EVENT_MASK, &maske);
         m_probe = xcb_generate_id(m_c);
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_probe, m_wurzel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_probe, m_wurzel, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         m_bereit = true;
     }
     ~Schirm() { xcb_disconnect(m_c); }
@@ -54,11 +54,14 @@ public:
     std::vector<xcb_window_t> sichtbar(qint64 pid)
     {
         std::vector<xcb_window_t> fenster;
-        for (xcb_window_t w : eigenschaft<xcb_window_t>(m_wurzel, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-            const std::vector<std::uint32_t> p = eigenschaft<std::uint32_t>(w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        for (xcb_window_t w :
+             eigenschaft<xcb_window_t>(m_wurzel, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+            const std::vector<std::uint32_t> p =
+                eigenschaft<std::uint32_t>(w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
             if (p.empty() || p.front() != pid)
                 continue;
-            const auto a = antwort(xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr));
+            const auto a =
+                antwort(xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr));
             if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
                 fenster.push_back(w);
         }
@@ -92,15 +95,16 @@ private:
     template<typename T>
     std::vector<T> eigenschaft(xcb_window_t w, xcb_atom_t name, xcb_atom_t typ)
     {
-        const auto r = antwort(xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, name, typ, 0, 4096), nullptr));
+        const auto r =
+            antwort(xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, name, typ, 0, 4096), nullptr));
         if (!r || r->format != 32)
             return {};
         const auto *anfang = static_cast<const T *>(xcb_get_property_value(r.get()));
         return std::vector<T>(anfang, anfang + xcb_get_property_value_length(r.get()) / 4);
     }
 
-    void nachricht(xcb_window_t ziel, xcb_window_t fenster, xcb_atom_t art, std::initializer_list<std::uint32_t> daten,
-                   std::uint32_t maske)
+    void nachricht(xcb_window_t ziel, xcb_window_t fenster, xcb_atom_t art,
+                   std::initializer_list<std::uint32_t> daten, std::uint32_t maske)
     {
         xcb_client_message_event_t e{};
         e.response_type = XCB_CLIENT_MESSAGE;
@@ -242,20 +246,21 @@ void TestSchnelleKlicksDesktop::klicksWaehrendDasProgrammStehtLassenEinFenster()
         QVERIFY(m_schirm.erledigt(hauptfenster));
         const std::vector<xcb_window_t> sichtbar = m_schirm.sichtbar(pid);
         QVERIFY2(nurBildschirm(sichtbar),
-                 qPrintable(QStringLiteral("burst %1 of %2 (%3 clicks at y %4): %5 windows shown%6")
-                                .arg(stoss + 1)
-                                .arg(stossZahl)
-                                .arg(klicks)
-                                .arg(y)
-                                .arg(sichtbar.size())
-                                .arg(gekommen ? QStringLiteral(", the screen was shown for a moment") : QString())));
+                 qPrintable(
+                     QStringLiteral("burst %1 of %2 (%3 clicks at y %4): %5 windows shown%6")
+                         .arg(stoss + 1)
+                         .arg(stossZahl)
+                         .arg(klicks)
+                         .arg(y)
+                         .arg(sichtbar.size())
+                         .arg(gekommen ? QStringLiteral(", the screen was shown for a moment") : QString())));
 
         // Back to the main window by the screen's frame.
         m_schirm.schliessen(sichtbar.front());
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return m_schirm.sichtbar(pid) == std::vector<xcb_window_t>{hauptfenster}; },
-                     geduld),
-                 qPrintable(QStringLiteral("burst %1: the main window did not come back").arg(stoss + 1)));
+        QVERIFY2(
+            QTest::qWaitFor([&] { return m_schirm.sichtbar(pid) == std::vector<xcb_window_t>{hauptfenster}; },
+                            geduld),
+            qPrintable(QStringLiteral("burst %1: the main window did not come back").arg(stoss + 1)));
         QVERIFY(m_schirm.erledigt(hauptfenster));
     }
 }

@@ -72,9 +72,9 @@ struct OhneZoom {
 // A control of a screen as the child sees it.
 struct Teil {
     QString name;
-    QRect platz;          // in the window, logical pixels
-    int schrift = 0;      // the font's pixel size; 0 without text
-    bool ganz = true;     // its text shows whole
+    QRect platz;       // in the window, logical pixels
+    int schrift = 0;   // the font's pixel size; 0 without text
+    bool ganz = true;  // its text shows whole
 };
 
 QString name(const QWidget *w)
@@ -216,7 +216,10 @@ void TestZoom::jedesBedienelementMitSchrift()
                  qPrintable(wo));
         // Fonts in whole pixels, rounded down: never larger than the zoom makes them.
         QVERIFY2(ist.schrift == static_cast<int>(std::floor(soll.schrift * f + 1e-9)),
-                 qPrintable(QStringLiteral("%1: font of %2 pixels at 1, %3 zoomed").arg(soll.name).arg(soll.schrift).arg(ist.schrift)));
+                 qPrintable(QStringLiteral("%1: font of %2 pixels at 1, %3 zoomed")
+                                .arg(soll.name)
+                                .arg(soll.schrift)
+                                .arg(ist.schrift)));
         if (soll.ganz)
             QVERIFY2(ist.ganz, qPrintable(soll.name + QStringLiteral(": text cut off")));
     }

@@ -37,7 +37,8 @@ inline QProcessEnvironment ohneAnzeige()
 }
 
 // Its own runtime directory, so that no other test's program takes a start over.
-inline QProcessEnvironment mitLaufzeitordner(const QString &ordner, const QString &plattform = QStringLiteral("offscreen"))
+inline QProcessEnvironment mitLaufzeitordner(const QString &ordner,
+                                             const QString &plattform = QStringLiteral("offscreen"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner);

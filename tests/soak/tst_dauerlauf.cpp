@@ -3,8 +3,8 @@
 // Long runs of the whole program: the auto-run for a million ticks, and a thousand
 // visits of every screen. Neither may leave more memory or more objects behind.
 
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "core/modul1.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
@@ -15,7 +15,7 @@
 #include "memory/memospiel.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_save_dialogs.h"
-#include "tests/support/recording_sprecher.h"
+#include "tests/support/recording_speech.h"
 #include "tests/support/resident_memory.h"
 #include "tests/support/seeded_random.h"
 #include "ui/label.h"
@@ -54,7 +54,7 @@ struct Programm {
     Modul1 m;
     SeededRandom zufall{2024};
     RecordingMessageBoxes meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     PdfFilePrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;
@@ -203,10 +203,10 @@ struct Besuch {
     void (*besuchen)(Programm &);
 };
 constexpr Besuch besuche[] = {
-    {"Uhr lesen", besuchUhrLesen},       {"Uhr stellen", besuchUhrStellen},
-    {"Zeitpunkte", besuchZeitpunkte},    {"Zeitspannen", besuchZeitspannen},
-    {"Zeitgrößen", besuchZeitgroessen},  {"Uhrmemory", besuchUhrmemory},
-    {"B l a t t", besuchBlatt},          {"Ende-Frage verneint", endeVerneint},
+    {"Uhr lesen", besuchUhrLesen},      {"Uhr stellen", besuchUhrStellen},
+    {"Zeitpunkte", besuchZeitpunkte},   {"Zeitspannen", besuchZeitspannen},
+    {"Zeitgrößen", besuchZeitgroessen}, {"Uhrmemory", besuchUhrmemory},
+    {"B l a t t", besuchBlatt},         {"Ende-Frage verneint", endeVerneint},
 };
 
 }  // namespace
@@ -254,8 +254,8 @@ void TestDauerlauf::autolaufEineMillionTicks()
              erwartet);
     qInfo("%d Ticks: resident %.1f MiB, dann %.1f MiB", autolaufTicks, mib(anfang), mib(ende));
     if (speicherMessbar)
-        QVERIFY2(ende <= anfang + rauschen, qPrintable(QStringLiteral("resident memory grew by %1 MiB")
-                                                           .arg(mib(ende - anfang))));
+        QVERIFY2(ende <= anfang + rauschen,
+                 qPrintable(QStringLiteral("resident memory grew by %1 MiB").arg(mib(ende - anfang))));
 }
 
 void TestDauerlauf::tausendBesucheJedesBildschirms()
@@ -292,9 +292,10 @@ void TestDauerlauf::tausendBesucheJedesBildschirms()
         QVERIFY2(p.form1().isVisible() && !p.beendet, qPrintable(name + ": the main window is not back"));
         QVERIFY2(nachher == vorher, qPrintable(name + ": widgets or objects left behind"));
         if (speicherMessbar)
-            QVERIFY2(ende <= anfang + rauschen, qPrintable(QStringLiteral("%1: resident memory grew by %2 MiB")
-                                                               .arg(name)
-                                                               .arg(mib(ende - anfang))));
+            QVERIFY2(
+                ende <= anfang + rauschen,
+                qPrintable(
+                    QStringLiteral("%1: resident memory grew by %2 MiB").arg(name).arg(mib(ende - anfang))));
     }
 }
 

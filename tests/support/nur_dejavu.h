@@ -23,10 +23,10 @@ inline QByteArray dejavuKonfiguration(const QString &zwischenspeicher)
                              "<fontconfig>\n"
                              "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
                              "  <cachedir>")
-        + QFile::encodeName(zwischenspeicher)
-        + QByteArrayLiteral("</cachedir>\n"
-                            "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
-                            "</fontconfig>\n");
+         + QFile::encodeName(zwischenspeicher)
+         + QByteArrayLiteral("</cachedir>\n"
+                             "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                             "</fontconfig>\n");
 }
 
 // Before the application exists, since fontconfig reads its configuration once: where
@@ -45,13 +45,13 @@ inline bool nurDejavuEinrichten(const QTemporaryDir &schriften)
 }
 
 // QTEST_MAIN for a test that may see only the DejaVu fonts.
-#define UHR_TEST_MAIN_NUR_DEJAVU(Klasse)                                                            \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QTemporaryDir schriften;                                                                   \
-        if (!nurDejavuEinrichten(schriften))                                                       \
-            return 1;                                                                              \
-        QApplication app(argc, argv);                                                              \
-        Klasse test;                                                                               \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define UHR_TEST_MAIN_NUR_DEJAVU(Klasse)                                                                     \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        QTemporaryDir schriften;                                                                             \
+        if (!nurDejavuEinrichten(schriften))                                                                 \
+            return 1;                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        Klasse test;                                                                                         \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -24,5 +24,11 @@ inline std::size_t procStatusBytes(const std::string &field)
     return 0;
 }
 
-inline std::size_t residentBytes() { return procStatusBytes("VmRSS"); }
-inline std::size_t peakResidentBytes() { return procStatusBytes("VmHWM"); }
+inline std::size_t residentBytes()
+{
+    return procStatusBytes("VmRSS");
+}
+inline std::size_t peakResidentBytes()
+{
+    return procStatusBytes("VmHWM");
+}

@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/anwendung.h"
-#include "core/form1.h"
+#include "app/anwendung.h"
+#include "app/form1.h"
 #include "core/modul1.h"
+#include "platform/x11_integration.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
-#include "tests/support/recording_sprecher.h"
+#include "tests/support/recording_speech.h"
 #include "tests/support/scripted_random.h"
 #include "ui/light_look.h"
 
@@ -20,10 +21,12 @@ struct HellesAussehen {
 // The whole program with test services, for tests in tests/core (they link every subsystem).
 struct TestAnwendung {
     HellesAussehen aussehen;
+    // On an X server the windows as the program has them there.
+    X11Integration x11;
     Modul1 m;
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
     RecordingPrinter drucker;
     RecordingSaveDialogs dialoge;
     bool beendet = false;

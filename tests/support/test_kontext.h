@@ -6,7 +6,7 @@
 #include "core/modul1.h"
 #include "tests/support/fake_navigation.h"
 #include "tests/support/recording_message_boxes.h"
-#include "tests/support/recording_sprecher.h"
+#include "tests/support/recording_speech.h"
 #include "tests/support/scripted_random.h"
 
 // Shared state plus test services, for tests of one screen or one task generator.
@@ -15,7 +15,7 @@ struct TestKontext {
     ScriptedRandom zufall;
     RecordingMessageBoxes meldungen;
     FakeNavigation navigation;
-    RecordingSprecher sprecher;
+    RecordingSpeech sprecher;
 
     Kontext kontext() { return {m, zufall, meldungen, navigation, sprecher}; }
 };

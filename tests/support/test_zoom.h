@@ -5,8 +5,8 @@
 // A test run at a zoom, as `uhr --zoom` starts the program: UHR_TEST_ZOOM ("0.8") is read
 // as the command line reads the factor and set before the application exists.
 
-#include "core/kommandozeile.h"
-#include "core/programmstart.h"
+#include "app/kommandozeile.h"
+#include "app/programmstart.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "tests/support/modal_box.h"
 #include "tests/support/scripted_random.h"
-#include "ui/beschreibung.h"
 #include "ui/colours.h"
+#include "ui/description.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/light_look.h"
@@ -77,14 +77,16 @@ private slots:
 
 void TestUi::labelBrichtBeiZeichen13Um()
 {
-    Label karte(nullptr, "", 0, 0, 975, 1455, {msSansSerif(13.5), 0xFF0000, 0xFFFFC0, Label::Align::Centre, true});
+    Label karte(nullptr, "", 0, 0, 975, 1455,
+                {msSansSerif(13.5), 0xFF0000, 0xFFFFC0, Label::Align::Centre, true});
     karte.setText("\r15\rUhr");
     QCOMPARE(karte.text(), QStringLiteral("\n15\nUhr"));
 }
 
 void TestUi::zeilenumbruchInMeldungenIstEinUmbruch()
 {
-    QCOMPARE(withLineBreaks("  Es wurden\n\rDie Reihenfolge"), QStringLiteral("  Es wurden\nDie Reihenfolge"));
+    QCOMPARE(withLineBreaks("  Es wurden\n\rDie Reihenfolge"),
+             QStringLiteral("  Es wurden\nDie Reihenfolge"));
     QCOMPARE(withLineBreaks("a\n\r\n\rb"), QStringLiteral("a\n\nb"));
     QCOMPARE(withLineBreaks("gelöst"), QStringLiteral("gelöst"));
 }
@@ -118,8 +120,8 @@ void TestUi::hellesAussehenUnterJedemSchema()
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
     const QColor hell(239, 240, 241), dunkel(49, 54, 59);
     QApplication::setStyle(QStringLiteral("Windows"));
-    QApplication::setPalette(QPalette(hell, dunkel, dunkel.lighter(), dunkel.darker(), dunkel, hell, Qt::white,
-                                      dunkel.darker(), dunkel));
+    QApplication::setPalette(QPalette(hell, dunkel, dunkel.lighter(), dunkel.darker(), dunkel, hell,
+                                      Qt::white, dunkel.darker(), dunkel));
     QCOMPARE(toQColor(systemWindowText), QColor(Qt::black));
 
     applyLightLook();
@@ -291,8 +293,9 @@ void TestUi::jaNeinFrageHatDeutscheKnoepfe()
     QtMessageBoxes meldungen;
     OffeneBox gesehen;
     beantworte(gesehen, QStringLiteral("Ja"));
-    const auto antwort = meldungen.show(MessageBox::question(
-        "V E K - U h r", "Dieses Programm jetzt beenden?\n\r\n\rZeile", MessageBox::Icon::Stop, MessageBox::Answer::No));
+    const auto antwort =
+        meldungen.show(MessageBox::question("V E K - U h r", "Dieses Programm jetzt beenden?\n\r\n\rZeile",
+                                            MessageBox::Icon::Stop, MessageBox::Answer::No));
     QCOMPARE(antwort, MessageBox::Answer::Yes);
     QCOMPARE(gesehen.titel, QStringLiteral("V E K - U h r"));
     QCOMPARE(gesehen.text, QStringLiteral("Dieses Programm jetzt beenden?\n\nZeile"));
@@ -351,10 +354,12 @@ void TestUi::pdfAngebotIstNurMitSeinemKnopfAngenommen()
         beantworte(gesehen, wie);
     }
     const MessageBox::Answer antwort = meldungen.show(MessageBox::infoOfferingPdf(
-        "VEK-Uhr: Arbeitsblatt", "Das Arbeitsblatt wurde nicht gedruckt.\n\rEs ist kein Drucker eingerichtet."));
+        "VEK-Uhr: Arbeitsblatt",
+        "Das Arbeitsblatt wurde nicht gedruckt.\n\rEs ist kein Drucker eingerichtet."));
     QCOMPARE(antwort, speichern ? MessageBox::Answer::SaveAsPdf : MessageBox::Answer::Ok);
     QCOMPARE(gesehen.titel, QStringLiteral("VEK-Uhr: Arbeitsblatt"));
-    QCOMPARE(gesehen.text, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\nEs ist kein Drucker eingerichtet."));
+    QCOMPARE(gesehen.text,
+             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\nEs ist kein Drucker eingerichtet."));
     QCOMPARE(gesehen.icon, QMessageBox::Information);
     QVERIFY(gesehen.modal);
     QCOMPARE(gesehen.standard, QStringLiteral("OK"));
@@ -400,14 +405,14 @@ void TestUi::beschreibungErreichtDenScreenreaderNurBeiAenderung()
     bild.installEventFilter(&tooltips);
     const std::string halbAcht = "Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig.";
 
-    beschreibungSetzen(bild, halbAcht);
-    beschreibungSetzen(bild, halbAcht);
+    setDescription(bild, halbAcht);
+    setDescription(bild, halbAcht);
     const QString erwartet = QString::fromUtf8(halbAcht.c_str());
     QCOMPARE(bild.toolTip(), erwartet);
     QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description), erwartet);
     QCOMPARE(tooltips.anzahl, 1);
 
-    beschreibungSetzen(bild, "Es ist halb neun.");
+    setDescription(bild, "Es ist halb neun.");
     QCOMPARE(bild.toolTip(), QStringLiteral("Es ist halb neun."));
     QCOMPARE(QAccessible::queryAccessibleInterface(&bild)->text(QAccessible::Description),
              QStringLiteral("Es ist halb neun."));
@@ -423,7 +428,7 @@ void TestUi::offenerTooltipFolgtDerBeschreibung()
     anderes->setGeometry(320, 320, 60, 60);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    beschreibungSetzen(*bild, "Es ist halb acht.");
+    setDescription(*bild, "Es ist halb acht.");
     anderes->setToolTip(QStringLiteral("anderes"));
 
     const QPoint mitte = bild->rect().center();
@@ -431,7 +436,7 @@ void TestUi::offenerTooltipFolgtDerBeschreibung()
     QTRY_VERIFY(bild->underMouse());
     QToolTip::showText(bild->mapToGlobal(mitte), bild->toolTip(), bild);
     QTRY_VERIFY(QToolTip::isVisible());
-    beschreibungSetzen(*bild, "Es ist eine Minute nach halb acht.");
+    setDescription(*bild, "Es ist eine Minute nach halb acht.");
     QCOMPARE(QToolTip::text(), QStringLiteral("Es ist eine Minute nach halb acht."));
 
     // Another widget's tooltip stays its own.
@@ -439,7 +444,7 @@ void TestUi::offenerTooltipFolgtDerBeschreibung()
     QTRY_VERIFY(anderes->underMouse());
     QToolTip::showText(anderes->mapToGlobal(anderes->rect().center()), anderes->toolTip(), anderes);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("anderes"));
-    beschreibungSetzen(*bild, "Es ist zwei Minuten nach halb acht.");
+    setDescription(*bild, "Es ist zwei Minuten nach halb acht.");
     QCOMPARE(QToolTip::text(), QStringLiteral("anderes"));
     QCOMPARE(bild->toolTip(), QStringLiteral("Es ist zwei Minuten nach halb acht."));
     QToolTip::hideText();

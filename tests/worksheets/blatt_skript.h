@@ -27,8 +27,7 @@ struct BlattWerte {
     int ende27Std = 2, ende27Min = 55;
     int ende28Std = 16, ende28Min = 10;
     // Sheet 1: slots 11-29.
-    std::array<int, 19> blatt1{7, 18, 25, 9, 14, 45, 5, 19, 11,
-                               31, 28, 24, 26, 36, 47, 56, 41, 10, 34};
+    std::array<int, 19> blatt1{7, 18, 25, 9, 14, 45, 5, 19, 11, 31, 28, 24, 26, 36, 47, 56, 41, 10, 34};
 
     void skript(ScriptedRandom &z, bool mitBlatt1) const
     {

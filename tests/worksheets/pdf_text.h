@@ -63,15 +63,17 @@ inline std::vector<PdfSeite> pdfSeiten(const QString &bbox)
 {
     static const QRegularExpression element(
         QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"|"
-                       "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)<"));
+                       "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" "
+                       "yMax=\"(-?[0-9.]+)\">([^<]*)<"));
     std::vector<PdfSeite> seiten;
     for (auto it = element.globalMatch(bbox); it.hasNext();) {
         const auto m = it.next();
         if (!m.captured(1).isEmpty()) {
             seiten.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}, {}});
         } else if (!seiten.empty()) {
-            seiten.back().woerter.push_back(QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
-                                                   QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())));
+            seiten.back().woerter.push_back(
+                QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                       QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())));
             seiten.back().texte << m.captured(7);
         }
     }
@@ -82,12 +84,14 @@ inline constexpr double punkteProMm = 72.0 / 25.4;
 
 // What is wrong with a printed sheet: not one page of `papierPt`, or a word closer to
 // an edge than `randMm` (left, top, right, bottom). Empty when it is right.
-inline QString blattFehler(const std::vector<PdfSeite> &seiten, const QSizeF &papierPt, const QMarginsF &randMm)
+inline QString blattFehler(const std::vector<PdfSeite> &seiten, const QSizeF &papierPt,
+                           const QMarginsF &randMm)
 {
     if (seiten.size() != 1)
         return QStringLiteral("%1 pages").arg(seiten.size());
     const PdfSeite &s = seiten.front();
-    if (std::abs(s.groesse.width() - papierPt.width()) > 1 || std::abs(s.groesse.height() - papierPt.height()) > 1)
+    if (std::abs(s.groesse.width() - papierPt.width()) > 1
+        || std::abs(s.groesse.height() - papierPt.height()) > 1)
         return QStringLiteral("page %1 x %2 pt").arg(s.groesse.width()).arg(s.groesse.height());
     if (s.woerter.empty())
         return QStringLiteral("no words");
@@ -97,8 +101,14 @@ inline QString blattFehler(const std::vector<PdfSeite> &seiten, const QSizeF &pa
     for (const QRectF &w : s.woerter) {
         if (!innen.contains(w))
             return QStringLiteral("word at %1,%2-%3,%4 pt outside %5,%6-%7,%8")
-                .arg(w.left()).arg(w.top()).arg(w.right()).arg(w.bottom())
-                .arg(innen.left()).arg(innen.top()).arg(innen.right()).arg(innen.bottom());
+                .arg(w.left())
+                .arg(w.top())
+                .arg(w.right())
+                .arg(w.bottom())
+                .arg(innen.left())
+                .arg(innen.top())
+                .arg(innen.right())
+                .arg(innen.bottom());
     }
     return {};
 }

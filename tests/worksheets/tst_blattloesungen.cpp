@@ -149,19 +149,24 @@ QString lueckenFehler(const TextLine &zeile)
     std::size_t bisher = 0;
     for (const TextOverlay &o : zeile.overlays) {
         if (o.begin < bisher || o.end <= o.begin || o.end > zeile.text.size())
-            return QStringLiteral("range %1-%2 in '%3'").arg(o.begin).arg(o.end).arg(QString::fromStdString(zeile.text));
+            return QStringLiteral("range %1-%2 in '%3'")
+                .arg(o.begin)
+                .arg(o.end)
+                .arg(QString::fromStdString(zeile.text));
         const std::string teil = zeile.text.substr(o.begin, o.end - o.begin);
-        const bool striche = teil.find_first_not_of("_.") == std::string::npos && teil.front() == '_'
-            && teil.back() == '_';
+        const bool striche =
+            teil.find_first_not_of("_.") == std::string::npos && teil.front() == '_' && teil.back() == '_';
         const bool blanks = teil.find_first_not_of(' ') == std::string::npos;
         if (!striche && !blanks)
             return QStringLiteral("'%1' is no gap").arg(QString::fromStdString(teil));
-        if (striche && ((o.begin > 0 && zeile.text[o.begin - 1] == '_')
-                        || (o.end < zeile.text.size() && zeile.text[o.end] == '_')))
+        if (striche
+            && ((o.begin > 0 && zeile.text[o.begin - 1] == '_')
+                || (o.end < zeile.text.size() && zeile.text[o.end] == '_')))
             return QStringLiteral("part of a gap at %1").arg(o.begin);
         // A filled run of blanks keeps one blank to the words beside it.
-        if (blanks && ((o.begin > 0 && zeile.text[o.begin - 1] != ' ')
-                       || (o.end < zeile.text.size() && zeile.text[o.end] != ' ')))
+        if (blanks
+            && ((o.begin > 0 && zeile.text[o.begin - 1] != ' ')
+                || (o.end < zeile.text.size() && zeile.text[o.end] != ' ')))
             return QStringLiteral("answer touches the text at %1").arg(o.begin);
         bisher = o.end;
     }
@@ -197,12 +202,14 @@ struct Leser {
     {
         const int h = m.captured(n).toInt();
         const int min = m.captured(n + 1).toInt();
-        pruefe(min < 60 && (h < 24 || (h == 24 && min == 0)) && h * 60 + min > 0, QStringLiteral("forward time in ") + zeile);
+        pruefe(min < 60 && (h < 24 || (h == 24 && min == 0)) && h * 60 + min > 0,
+               QStringLiteral("forward time in ") + zeile);
         ++geprueft;
     }
     void rueckwaerts(const QRegularExpressionMatch &m, int n, const QString &zeile)
     {
-        pruefe(m.captured(n).toInt() < 24 && m.captured(n + 1).toInt() < 60, QStringLiteral("back time in ") + zeile);
+        pruefe(m.captured(n).toInt() < 24 && m.captured(n + 1).toInt() < 60,
+               QStringLiteral("back time in ") + zeile);
         ++geprueft;
     }
 
@@ -220,14 +227,16 @@ struct Leser {
     void takt(const QRegularExpressionMatch &m, int von, int bis, int abstand, const QString &zeile)
     {
         for (int n = von + 2; n <= bis; n += 2)
-            pruefe(tagmod(minuten(m, n) - minuten(m, n - 2)) == abstand, QStringLiteral("interval in ") + zeile);
+            pruefe(tagmod(minuten(m, n) - minuten(m, n - 2)) == abstand,
+                   QStringLiteral("interval in ") + zeile);
     }
 
     void blatt1(const QStringList &zeilen)
     {
         static const QRegularExpression sekunden(
             QStringLiteral(R"(^(\d+) s = (\d+)min(\d+)s +(\d) min (\d\d) s = (\d+)s$)"));
-        static const QRegularExpression bahnhofText(QStringLiteral("^Am Bahnhof fährt alle (\\d) Minuten ein Bus ab:$"));
+        static const QRegularExpression bahnhofText(
+            QStringLiteral("^Am Bahnhof fährt alle (\\d) Minuten ein Bus ab:$"));
         static const QRegularExpression bahnhof(QStringLiteral("^%1 -> %1  %1  %1  %1  %1  %1$").arg(T));
         static const QRegularExpression rathaus(QStringLiteral("^%1  %1 -> %1  %1  %1  %1  %1$").arg(T));
         static const QRegularExpression markt(QStringLiteral("^%1  %1  %1  %1  %1 <- %1  %1$").arg(T));
@@ -298,7 +307,8 @@ struct Leser {
                 rueckwaerts(m, 1, z);
             } else if ((m = dauer.match(z)).hasMatch()) {
                 const int d = spanne();
-                pruefe(d > 0 && d < 1440 && tagmod(minuten(m, 1) + d) == tagmod(minuten(m, 3)), oben + " / " + z);
+                pruefe(d > 0 && d < 1440 && tagmod(minuten(m, 1) + d) == tagmod(minuten(m, 3)),
+                       oben + " / " + z);
                 geprueft += stdMin.match(oben).hasMatch() ? 2 : 1;
             }
             if (!z.isEmpty())
@@ -402,6 +412,7 @@ void TestBlattloesungen::abfahrtenVorUndZurueck()
 
 void TestBlattloesungen::fehltBisVollUndRestDesTages_data()
 {
+    // clang-format off
     QTest::addColumn<int>("teil");
     QTest::addColumn<int>("fehlt");
     QTest::addColumn<int>("stunde");
@@ -411,6 +422,7 @@ void TestBlattloesungen::fehltBisVollUndRestDesTages_data()
     QTest::newRow("10 + 50 = 60; 00.10 + 23 h 50 min = 1430 min") << 10 << 50 << 0 << GrossUndKlein{23, 50} << 1430;
     QTest::newRow("59 + 1 = 60; 23.59 + 0 h 1 min = 1 min") << 59 << 1 << 23 << GrossUndKlein{0, 1} << 1;
     QTest::newRow("47 + 13 = 60; 12.47 + 11 h 13 min = 673 min") << 47 << 13 << 12 << GrossUndKlein{11, 13} << 673;
+    // clang-format on
 }
 
 void TestBlattloesungen::fehltBisVollUndRestDesTages()
@@ -453,7 +465,9 @@ void TestBlattloesungen::zeitpunkteUndSpannen()
     const int endeWert = ende.left(2).toInt() * 100 + ende.right(2).toInt();
     QCOMPARE(spanneBis(start, 10000 + endeWert), (GrossUndKlein{spanne / 100, spanne % 100}));
     const QString anfang = QString::fromStdString(zeitVor(endeWert, spanne));
-    const QString erwartet = QStringLiteral("%1.%2").arg(start / 100, 2, 10, QLatin1Char('0')).arg(start % 100, 2, 10, QLatin1Char('0'));
+    const QString erwartet = QStringLiteral("%1.%2")
+                                 .arg(start / 100, 2, 10, QLatin1Char('0'))
+                                 .arg(start % 100, 2, 10, QLatin1Char('0'));
     QCOMPARE(anfang, erwartet);
 }
 

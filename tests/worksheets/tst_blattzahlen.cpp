@@ -73,9 +73,9 @@ void TestBlattzahlen::blattzahlenLegtDieGezogenenZahlenInDieFaecher()
     BlattWerte().skript(z, false);
     const Blattzahlen zahl = blattzahlen(z);
     QCOMPARE(z.left(), std::size_t(0));
-    const std::array<int, 29> erwartet{0,    345,  678,  123,  890,  456,   215,   540,  759,  910,
-                                       327,  25,   530,  45,   1250, 2310,  759,   1430, 912,  1044,
-                                       35,   320,  1545, 12,   959,  1010,  11310, 10205, 10009};
+    const std::array<int, 29> erwartet{0,   345, 678,  123, 890,  456,  215,   540,   759,  910,
+                                       327, 25,  530,  45,  1250, 2310, 759,   1430,  912,  1044,
+                                       35,  320, 1545, 12,  959,  1010, 11310, 10205, 10009};
     for (int i = 1; i <= 28; ++i)
         QCOMPARE(zahl[i], erwartet[i]);
 }
@@ -140,8 +140,8 @@ void TestBlattzahlen::gleicheNachbarstundenZiehenAlleNeunNeu()
         z.push(vorn.next());
     const Blattzahlen zahl = blattzahlen(z);
     QCOMPARE(z.left(), std::size_t(0));
-    QCOMPARE(zahl[11], 25);   // hour 0
-    QCOMPARE(zahl[13], 45);   // hour 0 again, two apart
+    QCOMPARE(zahl[11], 25);  // hour 0
+    QCOMPARE(zahl[13], 45);  // hour 0 again, two apart
     QCOMPARE(zahl[19], 1044);
 }
 

@@ -34,6 +34,7 @@ const std::string pfeil = "  " + striche(31) + ">  ";
 std::vector<TextLine> blatt1(int spalte, int bindestriche)
 {
     const std::string rest = " min  +  ___ h ___ min    oder    _____ min";
+    // clang-format off
     return zeilen(spalte, {
         "",
         "V E K - U H R" + b(19) + "(Beachte:  1 min = 60 s)",
@@ -69,6 +70,7 @@ std::vector<TextLine> blatt1(int spalte, int bindestriche)
         "08 h 41" + rest,
         "10 h 34" + rest,
     });
+    // clang-format on
 }
 
 struct Blatt2Form {
@@ -80,6 +82,7 @@ std::vector<TextLine> blatt2(const Blatt2Form &f, bool ersteLeerzeile)
 {
     const std::string nach = "__h___min" + b(f.nachMin);
     const auto &v = f.vorne;
+    // clang-format off
     std::vector<TextLine> z = zeilen(f.spalte, {
         "V E K - U H R" + b(f.ueberschrift) + "(Beachte:  1 h = 60 min)",
         striche(f.bindestriche),
@@ -117,6 +120,7 @@ std::vector<TextLine> blatt2(const Blatt2Form &f, bool ersteLeerzeile)
         b(v[8]) + "10 h 10 min",
         "_____Uhr" + pfeil + "10.44 Uhr",
     });
+    // clang-format on
     if (ersteLeerzeile)
         z.insert(z.begin(), TextLine::empty());
     return z;
@@ -143,8 +147,9 @@ QString alsText(const std::vector<TextLine> &z)
 {
     QString s;
     for (const TextLine &l : z)
-        s += (l.isEmpty() ? QStringLiteral("<leer>") : QString::number(l.column) + QLatin1Char('|')
-                  + QString::fromStdString(l.text)) + QLatin1Char('\n');
+        s += (l.isEmpty() ? QStringLiteral("<leer>")
+                          : QString::number(l.column) + QLatin1Char('|') + QString::fromStdString(l.text))
+           + QLatin1Char('\n');
     return s;
 }
 }  // namespace
@@ -170,10 +175,9 @@ void TestBlattzeilen::blattStehtWortFuerWortAufSchirmUndPapier_data()
     QTest::addColumn<std::vector<TextLine>>("schirm");
     QTest::addColumn<std::vector<TextLine>>("papier");
     QTest::newRow("Blatt 1") << Blatt::Blatt1 << blatt1(30, 59) << blatt1(13, 67);
-    QTest::newRow("Blatt 2")
-        << Blatt::Blatt2
-        << blatt2({30, 19, 59, 11, {38, 33, 31, 44, 36, 36, 39, 33, 31}}, true)
-        << blatt2({15, 14, 63, 5, {36, 30, 28, 41, 33, 33, 36, 30, 28}}, false);
+    QTest::newRow("Blatt 2") << Blatt::Blatt2
+                             << blatt2({30, 19, 59, 11, {38, 33, 31, 44, 36, 36, 39, 33, 31}}, true)
+                             << blatt2({15, 14, 63, 5, {36, 30, 28, 41, 33, 33, 36, 30, 28}}, false);
 }
 
 void TestBlattzeilen::blattStehtWortFuerWortAufSchirmUndPapier()
@@ -214,6 +218,7 @@ Q_DECLARE_METATYPE(Ansicht)
 // The teacher must know which of the two is about to be printed, and find both files.
 void TestBlattzeilen::frageUndDateinameNachBlattUndAnsicht_data()
 {
+    // clang-format off
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<Ansicht>("ansicht");
     QTest::addColumn<QString>("frage");
@@ -228,6 +233,7 @@ void TestBlattzeilen::frageUndDateinameNachBlattUndAnsicht_data()
                                          << "Arbeitsblatt-1-Loesungen.pdf" << "Arbeitsblatt mit Lösungen";
     QTest::newRow("Lösungen zu Blatt 2") << Blatt::Blatt2 << Ansicht::Loesungen << loesungen
                                          << "Arbeitsblatt-2-Loesungen.pdf" << "Arbeitsblatt mit Lösungen";
+    // clang-format on
 }
 
 void TestBlattzeilen::frageUndDateinameNachBlattUndAnsicht()

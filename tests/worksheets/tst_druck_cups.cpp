@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
+#include "platform/cups_printer.h"
+#include "platform/whole_file.h"
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/ipp_zwischenstelle.h"
 #include "tests/worksheets/pdf_text.h"
-#include "ui/cups_druck.h"
 #include "ui/label.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
@@ -15,9 +16,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -61,12 +62,14 @@ public:
                                  "<Location /printers/anmeldung>\nAuthType Basic\nRequire valid-user\n"
                                  "Order allow,deny\nAllow all\n</Location>\n"
                                  "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
-                                 "</Limit>\n</Policy>\n").arg(m_socket));
+                                 "</Limit>\n</Policy>\n")
+                      .arg(m_socket));
         schreiben(QStringLiteral("etc/cups-files.conf"),
                   QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/tmp\n"
                                  "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
                                  "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                                 "Printcap %1/printcap\nFileDevice Yes\nPeerCred Off\n").arg(d));
+                                 "Printcap %1/printcap\nFileDevice Yes\nPeerCred Off\n")
+                      .arg(d));
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(programm(QStringLiteral("cupsd")),
                       {QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/etc/cupsd.conf"),
@@ -115,7 +118,8 @@ public:
         return lauf(QStringLiteral("lpadmin"),
                     QStringList{QStringLiteral("-p"), name, QStringLiteral("-v"),
                                 QStringLiteral("file:///dev/null"), QStringLiteral("-E")}
-                        + optionen).has_value();
+                        + optionen)
+            .has_value();
     }
 
     bool standard(const QString &name) const
@@ -126,8 +130,9 @@ public:
     // The queue's jobs as lpstat lists them: "completed", "not-completed" or "all".
     QStringList auftraege(const QString &name, const QString &welche) const
     {
-        return woerter(lauf(QStringLiteral("lpstat"), {QStringLiteral("-W"), welche, QStringLiteral("-o"), name})
-                           .value_or(QString()));
+        return woerter(
+            lauf(QStringLiteral("lpstat"), {QStringLiteral("-W"), welche, QStringLiteral("-o"), name})
+                .value_or(QString()));
     }
 
     // The scheduler hangs: it takes connections and answers nothing.
@@ -155,8 +160,9 @@ public:
     QStringList neueDokumente(const QString &name, int fertig, const QStringList &dokumente, int anzahl) const
     {
         QStringList neu;
-        if (!QTest::qWaitFor([&] { return auftraege(name, QStringLiteral("completed")).size() >= fertig + anzahl; },
-                             10000))
+        if (!QTest::qWaitFor(
+                [&] { return auftraege(name, QStringLiteral("completed")).size() >= fertig + anzahl; },
+                10000))
             return neu;
         for (const QString &d : this->dokumente()) {
             if (!dokumente.contains(d))
@@ -228,9 +234,8 @@ public:
     {
         m_takt.setTimerType(Qt::PreciseTimer);
         m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] {
-            m_laengste = std::max(m_laengste, m_seit.restart());
-        });
+        QObject::connect(&m_takt, &QTimer::timeout,
+                         [this] { m_laengste = std::max(m_laengste, m_seit.restart()); });
         m_seit.start();
         m_takt.start();
     }
@@ -323,9 +328,9 @@ const std::string nichtGedruckt = "Das Arbeitsblatt wurde nicht gedruckt.\n\r";
 
 // The sheet on the screen, printed once through `drucker` as the child does it.
 struct Druck {
-    qint64 klick = 0;      // ms the click on "Ja" took
-    qint64 antwort = -1;   // ms until the child knew, or -1
-    qint64 stockung = 0;   // the GUI thread's longest stall, ms
+    qint64 klick = 0;              // ms the click on "Ja" took
+    qint64 antwort = -1;           // ms until the child knew, or -1
+    qint64 stockung = 0;           // the GUI thread's longest stall, ms
     bool wartendGesperrt = false;  // "Drucken" disabled and "Bitte warten …" shown
     std::optional<MessageBox> meldung;
 };
@@ -359,7 +364,9 @@ Druck drucken(Form7 &f, TestKontext &t, SystemPrinter &drucker, std::optional<Me
 QString bericht(const Druck &d)
 {
     return QStringLiteral("click %1 ms, told after %2 ms, longest stall %3 ms, box \"%4\"")
-        .arg(d.klick).arg(d.antwort).arg(d.stockung)
+        .arg(d.klick)
+        .arg(d.antwort)
+        .arg(d.stockung)
         .arg(d.meldung ? QString::fromStdString(d.meldung->text) : QStringLiteral("none"));
 }
 
@@ -370,7 +377,8 @@ bool richtigeMeldung(const Druck &d, const std::string &text)
     const bool angebot = text.starts_with(nichtGedruckt);
     return d.meldung && d.meldung->title == "VEK-Uhr: Arbeitsblatt" && d.meldung->text == text
         && d.meldung->buttons == (angebot ? MessageBox::Buttons::SaveAsPdfOk : MessageBox::Buttons::Ok)
-        && d.meldung->defaultButton == MessageBox::Answer::Ok && d.meldung->icon == MessageBox::Icon::Information;
+        && d.meldung->defaultButton == MessageBox::Answer::Ok
+        && d.meldung->icon == MessageBox::Icon::Information;
 }
 // The worksheet screen printing through the system's printer, as the program has it.
 struct Arbeitsblatt {
@@ -385,7 +393,7 @@ struct Arbeitsblatt {
     SystemRandom zufall;
     SystemPrinter drucker;
     RecordingSaveDialogs dialoge;
-    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker, dialoge};
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker, dialoge, writeWholeFile};
 };
 }  // namespace
 
@@ -436,10 +444,14 @@ void TestDruckCups::initTestCase()
     m_dienst = std::make_unique<EigenerDruckdienst>();
     QVERIFY2(m_dienst->starten(), qPrintable(m_dienst->protokoll()));
     m_dienst->schreiben(QStringLiteral("rand.ppd"), QString::fromLatin1(randPpd));
-    QVERIFY(m_dienst->warteschlange(QStringLiteral("a4"), {QStringLiteral("-o"), QStringLiteral("media-default=iso_a4_210x297mm")}));
-    QVERIFY(m_dienst->warteschlange(QStringLiteral("letter"), {QStringLiteral("-o"), QStringLiteral("media-default=na_letter_8.5x11in")}));
+    QVERIFY(m_dienst->warteschlange(
+        QStringLiteral("a4"), {QStringLiteral("-o"), QStringLiteral("media-default=iso_a4_210x297mm")}));
+    QVERIFY(
+        m_dienst->warteschlange(QStringLiteral("letter"),
+                                {QStringLiteral("-o"), QStringLiteral("media-default=na_letter_8.5x11in")}));
     QVERIFY(m_dienst->warteschlange(QStringLiteral("ohnepapier")));
-    QVERIFY(m_dienst->warteschlange(QStringLiteral("rand"), {QStringLiteral("-P"), m_dienst->datei(QStringLiteral("rand.ppd"))}));
+    QVERIFY(m_dienst->warteschlange(QStringLiteral("rand"),
+                                    {QStringLiteral("-P"), m_dienst->datei(QStringLiteral("rand.ppd"))}));
     QVERIFY(m_dienst->warteschlange(QStringLiteral("angehalten")));
     QVERIFY(m_dienst->lauf(QStringLiteral("cupsdisable"), {QStringLiteral("angehalten")}));
     QVERIFY(m_dienst->warteschlange(QStringLiteral("abweisend")));
@@ -538,13 +550,16 @@ void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht_data()
     QTest::newRow("angehaltene Warteschlange")
         << "angehalten"
         << "Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
-           "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft." << 1;
-    QTest::newRow("Warteschlange weist Aufträge ab")
-        << "abweisend" << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
-                          "Der Drucker nimmt gerade keine Aufträge an." << 0;
-    QTest::newRow("Warteschlange verlangt Anmeldung")
-        << "anmeldung" << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
-                          "Der Drucker verlangt eine Anmeldung." << 0;
+           "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft."
+        << 1;
+    QTest::newRow("Warteschlange weist Aufträge ab") << "abweisend"
+                                                     << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
+                                                        "Der Drucker nimmt gerade keine Aufträge an."
+                                                     << 0;
+    QTest::newRow("Warteschlange verlangt Anmeldung") << "anmeldung"
+                                                      << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
+                                                         "Der Drucker verlangt eine Anmeldung."
+                                                      << 0;
 }
 
 void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht()
@@ -567,7 +582,8 @@ void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht()
     QCOMPARE(a.dialoge.count(), std::size_t(angebot ? 1 : 0));
     QCOMPARE(QFile::exists(pdf), angebot);
     if (angebot)
-        QCOMPARE(woerter(pdftotext(pdf, QStringLiteral("-raw"))), woerter(druckblatt(Blatt::Blatt1, a.t.m.zahl).lines));
+        QCOMPARE(woerter(pdftotext(pdf, QStringLiteral("-raw"))),
+                 woerter(druckblatt(Blatt::Blatt1, a.t.m.zahl).lines));
     // No login dialog of anyone else's, and no other window.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w == &a.f, qPrintable(w->metaObject()->className()));
@@ -699,6 +715,7 @@ void TestDruckCups::jedesDruckenIstEinFertigerAuftragMitDemBlatt()
 // inside it, and inside what the printer says it cannot print on.
 void TestDruckCups::gedrucktesBlattBleibtImPapier_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("warteschlange");
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<QPageSize::PageSizeId>("papier");
@@ -714,6 +731,7 @@ void TestDruckCups::gedrucktesBlattBleibtImPapier_data()
         << "ohnepapier" << zwei << QPageSize::A4 << fuenf;
     QTest::newRow("Blatt 2 auf Letter mit 10 und 20 mm Rand")
         << "rand" << zwei << QPageSize::Letter << QMarginsF(10, 10, 10, 20);
+    // clang-format on
 }
 
 void TestDruckCups::gedrucktesBlattBleibtImPapier()

@@ -84,7 +84,7 @@ void TestDruckPdf::blattBleibtImPapierAufEinerSeite_data()
     QTest::addColumn<Blatt>("welches");
     QTest::addColumn<QPageSize::PageSizeId>("papier");
     QTest::addColumn<QMarginsF>("druckerrand");  // mm, as a printer reports it
-    QTest::addColumn<bool>("passt");              // fits at full size
+    QTest::addColumn<bool>("passt");             // fits at full size
     const QMarginsF keiner;
     const QMarginsF breit(10, 10, 10, 20);
     const Blatt eins = Blatt::Blatt1;
@@ -122,7 +122,8 @@ void TestDruckPdf::blattBleibtImPapierAufEinerSeite()
     const double voll = vollerZeilenabstand(d);
     const double abstand = zeilenabstand(s);
     if (passt) {
-        QVERIFY2(std::abs(abstand - voll) < 0.01 * voll, qPrintable(QStringLiteral("%1 pt, %2 at full size").arg(abstand).arg(voll)));
+        QVERIFY2(std::abs(abstand - voll) < 0.01 * voll,
+                 qPrintable(QStringLiteral("%1 pt, %2 at full size").arg(abstand).arg(voll)));
     } else {
         QVERIFY2(abstand < 0.995 * voll, qPrintable(QString::number(abstand)));
         double rechts = 0;
@@ -135,8 +136,11 @@ void TestDruckPdf::blattBleibtImPapierAufEinerSeite()
         const double breite = rechts - rand.left() * punkteProMm;
         const double hoehe = unten - rand.top() * punkteProMm;
         QVERIFY2(breite > 0.97 * platz.width() || hoehe > 0.97 * platz.height(),
-                 qPrintable(QStringLiteral("sheet %1 x %2 pt in %3 x %4").arg(breite).arg(hoehe)
-                                .arg(platz.width()).arg(platz.height())));
+                 qPrintable(QStringLiteral("sheet %1 x %2 pt in %3 x %4")
+                                .arg(breite)
+                                .arg(hoehe)
+                                .arg(platz.width())
+                                .arg(platz.height())));
     }
 
     // Each print of a sheet is the same page.
@@ -155,7 +159,8 @@ void TestDruckPdf::pdfDateiIstDieSeiteDesDruckers()
     drucker.print(d);
     QCOMPARE(fertig.count(), 1);
     QCOMPARE(fertig.at(0).at(0).value<PrintResult>(), PrintResult::Printed);
-    const QString seite = schreiben(pdfOf(d, {QPageSize(QPageSize::Letter), {}}), QStringLiteral("seite.pdf"));
+    const QString seite =
+        schreiben(pdfOf(d, {QPageSize(QPageSize::Letter), {}}), QStringLiteral("seite.pdf"));
     const QString text = pdftotext(datei, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1);
     QVERIFY(text.contains(QStringLiteral("<word")));
     QCOMPARE(text, pdftotext(seite, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1));

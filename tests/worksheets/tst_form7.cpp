@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "core/modul1.h"
 #include "core/modus.h"
+#include "platform/whole_file.h"
 #include "tests/support/ohne_vorrecht.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/recording_save_dialogs.h"
@@ -92,7 +93,10 @@ private:
     std::unique_ptr<Form7> f;
 
     QImage bild() const { return f->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    void blattZeigen(Blatt blatt) { neuesBlatt(blatt == Blatt::Blatt1 ? f->Befehl2 : f->Befehl4, blatt == Blatt::Blatt1); }
+    void blattZeigen(Blatt blatt)
+    {
+        neuesBlatt(blatt == Blatt::Blatt1 ? f->Befehl2 : f->Befehl4, blatt == Blatt::Blatt1);
+    }
 
     void neuesBlatt(QPushButton *knopf, bool blatt1)
     {
@@ -109,7 +113,7 @@ void TestForm7::init()
     t = std::make_unique<TestKontext>();
     drucker = std::make_unique<RecordingPrinter>();
     dialoge = std::make_unique<RecordingSaveDialogs>();
-    f = std::make_unique<Form7>(t->kontext(), *drucker, *dialoge);
+    f = std::make_unique<Form7>(t->kontext(), *drucker, *dialoge, writeWholeFile);
 }
 
 void TestForm7::cleanup()
@@ -128,8 +132,8 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         const char *text;
         int oben;
         const char *name;
-    } knoepfe[] = {{f->Befehl1, "Abbruch", 16, "Befehl1"}, {f->Befehl2, "Blatt 1", 56, "Befehl2"},
-                   {f->Befehl3, "Drucken", 136, "Befehl3"}, {f->Befehl4, "Blatt 2", 96, "Befehl4"},
+    } knoepfe[] = {{f->Befehl1, "Abbruch", 16, "Befehl1"},   {f->Befehl2, "Blatt 1", 56, "Befehl2"},
+                   {f->Befehl3, "Drucken", 136, "Befehl3"},  {f->Befehl4, "Blatt 2", 96, "Befehl4"},
                    {f->Befehl5, "Lösungen", 176, "Befehl5"}, {f->Befehl6, "Als PDF", 216, "Befehl6"}};
     for (const auto &k : knoepfe) {
         QCOMPARE(k.knopf->text(), QString::fromUtf8(k.text));
@@ -140,11 +144,13 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         QCOMPARE(k.knopf->objectName(), QString::fromLatin1(k.name));
     }
     // Both words of the answer button fit inside its bevel, in the font at hand.
-    for (const QString &text : {QStringLiteral("Lösungen"), QStringLiteral("Aufgaben"), QStringLiteral("Als PDF")}) {
+    for (const QString &text :
+         {QStringLiteral("Lösungen"), QStringLiteral("Aufgaben"), QStringLiteral("Als PDF")}) {
         QStyleOptionButton o;
         o.initFrom(f->Befehl5);
         o.rect = f->Befehl5->rect();
-        const QRect innen = f->Befehl5->style()->subElementRect(QStyle::SE_PushButtonContents, &o, f->Befehl5);
+        const QRect innen =
+            f->Befehl5->style()->subElementRect(QStyle::SE_PushButtonContents, &o, f->Befehl5);
         QVERIFY2(f->Befehl5->fontMetrics().horizontalAdvance(text) <= innen.width(), qPrintable(text));
     }
     // The two buttons added to the column come after the four of the screen.
@@ -280,6 +286,7 @@ void TestForm7::zweimalDruckenGibtZweiGleicheBlaetter()
 // took needs no word.
 void TestForm7::misslungenerDruckWirdDemKindGesagt_data()
 {
+    // clang-format off
     QTest::addColumn<PrintResult>("ergebnis");
     QTest::addColumn<QString>("meldung");  // empty: no box
     QTest::addColumn<bool>("angebot");     // "Als PDF speichern" offered
@@ -299,6 +306,7 @@ void TestForm7::misslungenerDruckWirdDemKindGesagt_data()
         << QStringLiteral("Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
                           "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.")
         << false;
+    // clang-format on
 }
 
 void TestForm7::misslungenerDruckWirdDemKindGesagt()
@@ -442,7 +450,8 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
                 continue;
             const QRgb p = loesungenBild.pixel(x, y);
             const QPointF mitte(x + 0.5, y + 0.5);
-            const auto luecke = std::find_if(luecken.begin(), luecken.end(), [&](const QRectF &r) { return r.contains(mitte); });
+            const auto luecke = std::find_if(luecken.begin(), luecken.end(),
+                                             [&](const QRectF &r) { return r.contains(mitte); });
             if (luecke == luecken.end()) {
                 anders += p != aufgabenBild.pixel(x, y);
                 rotDraussen += rot(p);
@@ -468,10 +477,10 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
                 const TextOverlay &o = z.overlays[k];
                 const OverlayPlace &platz = zeile.overlays[k];
                 QImage b(64, 32, QImage::Format_RGB32);
-                b.fill(toQColor(farbe::hellcyan));
+                b.fill(toQColor(colour::lightCyan));
                 QPainter maler(&b);
                 maler.setFont(schrift);
-                maler.setPen(toQColor(farbe::dunkelrot));
+                maler.setPen(toQColor(colour::darkRed));
                 maler.translate(platz.left - std::floor(platz.left) + 2, fm.ascent() + 2);
                 maler.drawText(QPointF(0, 0), fromUtf8(o.text));
                 maler.end();
@@ -488,8 +497,9 @@ void TestForm7::loesungenZeigenDasselbeBlattMitAntworten()
     const int fett = tinte(overlayFont(fl.font()));
     const int normal = tinte(fl.font());
     qInfo("dark red ink: %d shown, %d bold alone, %d regular alone", gezeigt, fett, normal);
-    QVERIFY2(gezeigt > 0.9 * fett && gezeigt < 1.1 * fett && gezeigt > 1.15 * normal, qPrintable(QStringLiteral("%1 %2 %3").arg(gezeigt).arg(fett).arg(normal)));
-    QCOMPARE(fl.overlayColour(), toQColor(farbe::dunkelrot));
+    QVERIFY2(gezeigt > 0.9 * fett && gezeigt < 1.1 * fett && gezeigt > 1.15 * normal,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(gezeigt).arg(fett).arg(normal)));
+    QCOMPARE(fl.overlayColour(), toQColor(colour::darkRed));
 
     // Back to the very tasks of before.
     f->Befehl5->click();
@@ -531,6 +541,7 @@ void TestForm7::neuesBlattZeigtWiederAufgaben()
 
 void TestForm7::druckenDrucktWasDerSchirmZeigt_data()
 {
+    // clang-format off
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<Ansicht>("ansicht");
     QTest::addColumn<QString>("frage");
@@ -540,6 +551,7 @@ void TestForm7::druckenDrucktWasDerSchirmZeigt_data()
     QTest::newRow("Lösungen zu Blatt 1") << Blatt::Blatt1 << Ansicht::Loesungen << loesungen;
     QTest::newRow("Aufgaben von Blatt 2") << Blatt::Blatt2 << Ansicht::Aufgaben << aufgaben;
     QTest::newRow("Lösungen zu Blatt 2") << Blatt::Blatt2 << Ansicht::Loesungen << loesungen;
+    // clang-format on
 }
 
 // The teacher prints the answer key while it is on the screen, and the tasks otherwise.
@@ -569,11 +581,13 @@ void TestForm7::druckenDrucktWasDerSchirmZeigt()
     QCOMPARE(drucker->documents()[0].points, erwartet.points);
     QCOMPARE(drucker->documents()[0].lines, erwartet.lines);
     QCOMPARE(f->flaeche->lines(), bildschirm);
-    QCOMPARE(f->Befehl5->text(), ansicht == Ansicht::Loesungen ? QStringLiteral("Aufgaben") : QStringLiteral("Lösungen"));
+    QCOMPARE(f->Befehl5->text(),
+             ansicht == Ansicht::Loesungen ? QStringLiteral("Aufgaben") : QStringLiteral("Lösungen"));
 }
 
 void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert_data()
 {
+    // clang-format off
     QTest::addColumn<PrintResult>("ergebnis");
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<Ansicht>("ansicht");
@@ -591,6 +605,7 @@ void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert_data()
                                       << "Arbeitsblatt-1.pdf";
     QTest::newRow("kein Drucker, inzwischen Lösungen zu Blatt 2 auf dem Schirm")
         << PrintResult::NoPrinter << Blatt::Blatt1 << Ansicht::Aufgaben << true << "Arbeitsblatt-1.pdf";
+    // clang-format on
 }
 
 // Without a printer the teacher takes the sheet as a file instead: the very sheet that
@@ -632,7 +647,8 @@ void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert()
     QCOMPARE(QString::fromStdString(frage.fileName), name);
     QCOMPARE(frage.folder, documentsFolder());
     QCOMPARE(eintraege(ordner.path()), QStringList{name});
-    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(blatt, zahlen, ansicht).lines));
+    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))),
+             woerter(druckblatt(blatt, zahlen, ansicht).lines));
     // Saved without a word more; the screen as it was.
     QCOMPARE(t->meldungen.count(), std::size_t(2));
     QVERIFY(f->isVisible());
@@ -641,6 +657,7 @@ void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert()
 
 void TestForm7::alsPdfSpeichertWasDerSchirmZeigt_data()
 {
+    // clang-format off
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<Ansicht>("ansicht");
     QTest::addColumn<Speichern>("welt");
@@ -652,6 +669,7 @@ void TestForm7::alsPdfSpeichertWasDerSchirmZeigt_data()
                                          << "Arbeitsblatt-1-Loesungen.pdf";
     QTest::newRow("schreibgeschützter Ordner") << Blatt::Blatt2 << Ansicht::Loesungen
                                                << Speichern::OrdnerSchreibgeschuetzt << "Arbeitsblatt-2-Loesungen.pdf";
+    // clang-format on
 }
 
 // "Als PDF" saves the sheet as shown, says nothing when it worked and why not when not,
@@ -700,14 +718,16 @@ void TestForm7::alsPdfSpeichertWasDerSchirmZeigt()
     case Speichern::Gespeichert:
         QCOMPARE(t->meldungen.count(), std::size_t(0));
         QCOMPARE(eintraege(ordner), QStringList{name});
-        QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(blatt, t->m.zahl, ansicht).lines));
+        QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))),
+                 woerter(druckblatt(blatt, t->m.zahl, ansicht).lines));
         break;
     case Speichern::OrdnerSchreibgeschuetzt: {
         QCOMPARE(t->meldungen.count(), std::size_t(1));
         const MessageBox &m = t->meldungen.last();
         QCOMPARE(m.title, std::string("VEK-Uhr: Arbeitsblatt"));
-        QCOMPARE(QString::fromStdString(m.text), QStringLiteral("Die Datei wurde nicht gespeichert:\n\r") + pfad
-                                                     + QStringLiteral("\n\rDer Ordner ist schreibgeschützt."));
+        QCOMPARE(QString::fromStdString(m.text),
+                 QStringLiteral("Die Datei wurde nicht gespeichert:\n\r") + pfad
+                     + QStringLiteral("\n\rDer Ordner ist schreibgeschützt."));
         QCOMPARE(m.buttons, MessageBox::Buttons::Ok);
         QCOMPARE(m.icon, MessageBox::Icon::Stop);
         QVERIFY(eintraege(ordner).isEmpty());
@@ -720,6 +740,7 @@ void TestForm7::alsPdfSpeichertWasDerSchirmZeigt()
 
 void TestForm7::geteilterZustandNenntBlattUndZahlen_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("schritte");  // "Hauptfenster" or a button's text
     QTest::addColumn<int>("modusWert");
     QTest::addColumn<int>("zahlenVon");  // the sheet whose numbers zahl holds: 1 or 2
@@ -730,6 +751,7 @@ void TestForm7::geteilterZustandNenntBlattUndZahlen_data()
     QTest::newRow("Blatt 2 gedruckt") << QStringList{"Hauptfenster", "Blatt 2", "Drucken"} << modus::blatt2 << 2;
     // The numbers stay for whoever reads them next; "Abbruch" leaves no activity on.
     QTest::newRow("Abbruch") << QStringList{"Hauptfenster", "Blatt 2", "Abbruch"} << modus::keiner << 2;
+    // clang-format on
 }
 
 // Guards against a sheet that does not reach modus and zahl, where the other parts and the
@@ -741,9 +763,9 @@ void TestForm7::geteilterZustandNenntBlattUndZahlen()
     t->m.modus = modus::blatt2;
     for (const QString &schritt : schritte) {
         if (schritt == QStringLiteral("Hauptfenster") || schritt.startsWith(QStringLiteral("Blatt"))) {
-            neuesBlatt(schritt == QStringLiteral("Blatt 2") ? f->Befehl4
-                           : schritt == QStringLiteral("Blatt 1") ? f->Befehl2
-                                                                : nullptr,
+            neuesBlatt(schritt == QStringLiteral("Blatt 2")   ? f->Befehl4
+                       : schritt == QStringLiteral("Blatt 1") ? f->Befehl2
+                                                              : nullptr,
                        schritt != QStringLiteral("Blatt 2"));
             continue;
         }

@@ -25,8 +25,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <memory>
 
 namespace {
@@ -45,10 +45,10 @@ struct Schirm {
     {
         fenster.resize(groesse);
         QPalette p = fenster.palette();
-        p.setColor(QPalette::Window, toQColor(farbe::hellcyan));
+        p.setColor(QPalette::Window, toQColor(colour::lightCyan));
         fenster.setPalette(p);
         fenster.setAutoFillBackground(true);
-        flaeche = new TextSurface(&fenster, arial(8.25), farbe::dunkelblau);
+        flaeche = new TextSurface(&fenster, arial(8.25), colour::darkBlue);
     }
     QImage zeigen(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht)
     {
@@ -72,11 +72,11 @@ QString pdfDatei(const QTemporaryDir &dir, const PrintDocument &d, const QString
 QSize tinteAllein(const QString &text, const QFont &font, double scale)
 {
     QImage bild(400, 100, QImage::Format_RGB32);
-    bild.fill(toQColor(farbe::hellcyan));
+    bild.fill(toQColor(colour::lightCyan));
     QPainter maler(&bild);
     maler.scale(scale, scale);
     maler.setFont(font);
-    maler.setPen(toQColor(farbe::dunkelrot));
+    maler.setPen(toQColor(colour::darkRed));
     maler.drawText(QPointF(10, 50), text);
     maler.end();
     QRect r;
@@ -117,7 +117,8 @@ private:
 
 void TestLoesungsblatt::initTestCase()
 {
-    QCOMPARE(QFontInfo(arial(8.25)).family(), nurDejavu() ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(arial(8.25)).family(),
+             nurDejavu() ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
     QVERIFY(m_dir.isValid());
 }
 
@@ -186,14 +187,21 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
             const double links = x(o.begin) + mehr;
             double rechts = x(o.end) + mehr;
             const double antwort = f.scale() * fett.horizontalAdvance(fromUtf8(o.text));
-            const double beiseite = o.align == TextOverlay::Align::Centre ? f.scale() * fm.horizontalAdvance(QLatin1Char(' ')) : 0;
+            const double beiseite = o.align == TextOverlay::Align::Centre
+                                      ? f.scale() * fm.horizontalAdvance(QLatin1Char(' '))
+                                      : 0;
             if (antwort > rechts - links + beiseite) {
                 mehr += antwort - (rechts - links + beiseite);
                 rechts = links + antwort - beiseite;
             }
             QVERIFY2(std::abs(b.left() - links) < 0.5 && std::abs(b.right() - rechts) < 0.5,
-                     qPrintable(QStringLiteral("line %1, gap %2: %3-%4, %5-%6 in the line's layout").arg(i).arg(k)
-                                    .arg(b.left()).arg(b.right()).arg(links).arg(rechts)));
+                     qPrintable(QStringLiteral("line %1, gap %2: %3-%4, %5-%6 in the line's layout")
+                                    .arg(i)
+                                    .arg(k)
+                                    .arg(b.left())
+                                    .arg(b.right())
+                                    .arg(links)
+                                    .arg(rechts)));
             QCOMPARE(b.top(), f.textPosition(i).y());
         }
     }
@@ -227,23 +235,31 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
         // At the size of the sheet's text, with any font: a gap too narrow for its answer
         // makes room instead of shrinking it.
         const QSize allein = tinteAllein(p.text, overlayFont(f.font()), f.scale());
-        QVERIFY2(std::abs(tinte.width() - allein.width()) <= 1 && std::abs(tinte.height() - allein.height()) <= 1,
-                 qPrintable(QStringLiteral("%1: %2 x %3 px, %4 x %5 at the sheet's size").arg(p.text)
-                                .arg(tinte.width()).arg(tinte.height()).arg(allein.width()).arg(allein.height())));
+        QVERIFY2(std::abs(tinte.width() - allein.width()) <= 1
+                     && std::abs(tinte.height() - allein.height()) <= 1,
+                 qPrintable(QStringLiteral("%1: %2 x %3 px, %4 x %5 at the sheet's size")
+                                .arg(p.text)
+                                .arg(tinte.width())
+                                .arg(tinte.height())
+                                .arg(allein.width())
+                                .arg(allein.height())));
         // Right-aligned in its gap; "Lösungen" in the middle of the heading's blanks.
         const double rechts = p.bereich.right() - (tinte.right() + 1);
         const double links = tinte.left() - p.bereich.left();
         if (p.ausrichtung == TextOverlay::Align::Right)
-            QVERIFY2(rechts > -1.5 && rechts < 2, qPrintable(QStringLiteral("%1: %2 px short of its gap's end").arg(p.text).arg(rechts)));
+            QVERIFY2(rechts > -1.5 && rechts < 2,
+                     qPrintable(QStringLiteral("%1: %2 px short of its gap's end").arg(p.text).arg(rechts)));
         else
-            QVERIFY2(std::abs(rechts - links) < 2.5, qPrintable(QStringLiteral("%1: %2 left, %3 right").arg(p.text).arg(links).arg(rechts)));
+            QVERIFY2(std::abs(rechts - links) < 2.5,
+                     qPrintable(QStringLiteral("%1: %2 left, %3 right").arg(p.text).arg(links).arg(rechts)));
     }
 
     // A screen reader reads the answer sheet with the answers in their places.
     QStringList gelesen;
     for (const TextLine &l : f.lines())
         gelesen << fromUtf8(l.shownText());
-    QCOMPARE(QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Description), gelesen.join(QLatin1Char('\n')));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Description),
+             gelesen.join(QLatin1Char('\n')));
     QVERIFY(gelesen.join(QLatin1Char('\n')).contains(QStringLiteral("V E K - U H R Lösungen (Beachte:")));
 
     // Back to the tasks: the very sheet of before, not a trace of an answer.
@@ -311,7 +327,10 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     const double hoehe = as.front().woerter.front().height();
     for (std::size_t k = 0; k < antworten.size(); ++k)
         QVERIFY2(std::abs(antworten[k].height() - hoehe) < 0.02 * hoehe,
-                 qPrintable(QStringLiteral("%1: %2 pt high, the tasks %3 pt").arg(antwortTexte[k]).arg(antworten[k].height()).arg(hoehe)));
+                 qPrintable(QStringLiteral("%1: %2 pt high, the tasks %3 pt")
+                                .arg(antwortTexte[k])
+                                .arg(antworten[k].height())
+                                .arg(hoehe)));
     QStringList erwartet;
     for (const TextLine &z : loesungen.lines)
         for (const TextOverlay &o : z.overlays)
@@ -328,7 +347,8 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
         if (as.front().texte[i].contains(QLatin1Char('_')))
             continue;
         for (std::size_t k = 0; k < antworten.size(); ++k)
-            QVERIFY2(!antworten[k].intersects(w), qPrintable(antwortTexte[k] + " over " + as.front().texte[i]));
+            QVERIFY2(!antworten[k].intersects(w),
+                     qPrintable(antwortTexte[k] + " over " + as.front().texte[i]));
     }
     for (std::size_t k = 0; k < antworten.size(); ++k) {
         const double mitte = antworten[k].center().y();
@@ -344,8 +364,9 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     QVERIFY2(schriftenL.contains(QStringLiteral("Bold")), qPrintable(schriftenL));
     QVERIFY2(!schriftenA.contains(QStringLiteral("Bold")), qPrintable(schriftenA));
     const int dpi = 100;
-    QVERIFY(programm(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                                  QStringLiteral("-singlefile"), l, m_dir.filePath(QStringLiteral("seite"))}));
+    QVERIFY(programm(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), l, m_dir.filePath(QStringLiteral("seite"))}));
     const QImage seite(m_dir.filePath(QStringLiteral("seite.png")));
     QVERIFY(!seite.isNull());
     const double px = dpi / 72.0;
@@ -409,7 +430,8 @@ void TestLoesungsblatt::mitLiberationWirdKeineZeileBreiter()
     }
     QStringList gefunden;
     for (const TextLine &z : zeilen)
-        if (layOutLine(QFontMetricsF(schrift, geraet), QFontMetricsF(overlayFont(schrift), geraet), z).widened)
+        if (layOutLine(QFontMetricsF(schrift, geraet), QFontMetricsF(overlayFont(schrift), geraet), z)
+                .widened)
             gefunden << fromUtf8(z.text);
     QCOMPARE(gefunden, verbreitert);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "platform/whole_file.h"
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/worksheets/blatt_skript.h"
@@ -45,6 +46,7 @@ void TestPdfSpeichern::init()
 // screen, tasks or answers, on one A4 page inside the margins.
 void TestPdfSpeichern::blattWirdAlsSeiteGespeichert_data()
 {
+    // clang-format off
     QTest::addColumn<Blatt>("blatt");
     QTest::addColumn<Ansicht>("ansicht");
     QTest::addColumn<QString>("name");
@@ -52,6 +54,7 @@ void TestPdfSpeichern::blattWirdAlsSeiteGespeichert_data()
     QTest::newRow("Blatt 2") << Blatt::Blatt2 << Ansicht::Aufgaben << "Arbeitsblatt-2.pdf";
     QTest::newRow("Lösungen zu Blatt 1") << Blatt::Blatt1 << Ansicht::Loesungen << "Arbeitsblatt-1-Loesungen.pdf";
     QTest::newRow("Lösungen zu Blatt 2") << Blatt::Blatt2 << Ansicht::Loesungen << "Arbeitsblatt-2-Loesungen.pdf";
+    // clang-format on
 }
 
 void TestPdfSpeichern::blattWirdAlsSeiteGespeichert()
@@ -64,7 +67,8 @@ void TestPdfSpeichern::blattWirdAlsSeiteGespeichert()
     const Blattzahlen zahlen = blattwerte(blatt);
     const QString pfad = m_dir->filePath(name);
     m_dialoge.answer(pfad.toStdString());
-    const PdfGespeichert ergebnis = alsPdfSpeichern(blatt, zahlen, ansicht, m_dialoge, m_dir->path().toStdString());
+    const PdfGespeichert ergebnis =
+        alsPdfSpeichern(blatt, zahlen, ansicht, m_dialoge, m_dir->path().toStdString(), writeWholeFile);
 
     QCOMPARE(m_dialoge.count(), std::size_t(1));
     const SaveQuestion &frage = m_dialoge.asked().front();
@@ -77,16 +81,19 @@ void TestPdfSpeichern::blattWirdAlsSeiteGespeichert()
     QCOMPARE(ergebnis.ausgang, PdfGespeichert::Ausgang::Gespeichert);
     QCOMPARE(QString::fromStdString(ergebnis.pfad), pfad);
     QCOMPARE(eintraege(m_dir->path()), QStringList{name});
-    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))), woerter(druckblatt(blatt, zahlen, ansicht).lines));
-    const QString fehler = blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
-                                       QPageSize(QPageSize::A4).size(QPageSize::Point), QMarginsF(5, 5, 5, 5));
+    QCOMPARE(woerter(pdftotext(pfad, QStringLiteral("-raw"))),
+             woerter(druckblatt(blatt, zahlen, ansicht).lines));
+    const QString fehler =
+        blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
+                    QPageSize(QPageSize::A4).size(QPageSize::Point), QMarginsF(5, 5, 5, 5));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 }
 
 void TestPdfSpeichern::abbrechenSpeichertNichts()
 {
     const PdfGespeichert ergebnis =
-        alsPdfSpeichern(Blatt::Blatt2, blattwerte(Blatt::Blatt2), Ansicht::Loesungen, m_dialoge, m_dir->path().toStdString());
+        alsPdfSpeichern(Blatt::Blatt2, blattwerte(Blatt::Blatt2), Ansicht::Loesungen, m_dialoge,
+                        m_dir->path().toStdString(), writeWholeFile);
     QCOMPARE(m_dialoge.count(), std::size_t(1));
     QCOMPARE(ergebnis.ausgang, PdfGespeichert::Ausgang::Abgebrochen);
     QVERIFY(ergebnis.meldung.empty());
@@ -99,10 +106,12 @@ void TestPdfSpeichern::fehlerNenntDateiUndGrund()
     const QString pfad = m_dir->filePath(QStringLiteral("USB-Stick/Arbeitsblatt-1.pdf"));
     m_dialoge.answer(pfad.toStdString());
     const PdfGespeichert ergebnis =
-        alsPdfSpeichern(Blatt::Blatt1, blattwerte(Blatt::Blatt1), Ansicht::Aufgaben, m_dialoge, m_dir->path().toStdString());
+        alsPdfSpeichern(Blatt::Blatt1, blattwerte(Blatt::Blatt1), Ansicht::Aufgaben, m_dialoge,
+                        m_dir->path().toStdString(), writeWholeFile);
     QCOMPARE(ergebnis.ausgang, PdfGespeichert::Ausgang::Fehlgeschlagen);
     QCOMPARE(QString::fromStdString(ergebnis.meldung),
-             QStringLiteral("Die Datei wurde nicht gespeichert:\n\r") + pfad + QStringLiteral("\n\rDer Ordner fehlt."));
+             QStringLiteral("Die Datei wurde nicht gespeichert:\n\r") + pfad
+                 + QStringLiteral("\n\rDer Ordner fehlt."));
     QVERIFY(eintraege(m_dir->path()).isEmpty());
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "core/hauptmenue.h"
+#include "app/hauptmenue.h"
 #include "core/kontext.h"
 #include "core/navigation.h"
 
@@ -24,7 +24,7 @@ class RandomSource;
 class MessageBoxes;
 class Printer;
 class SaveDialogs;
-class Sprecher;
+class Speech;
 
 // Owns the program's windows. Each is created on first use and afterwards only
 // shown and hidden; all live for the whole run. The main window's menu and every
@@ -32,8 +32,8 @@ class Sprecher;
 class Anwendung : public Navigation, public Hauptmenue {
 public:
     // `beenden` ends the program (tests replace it).
-    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Sprecher &sprecher,
-              Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden);
+    Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Speech &sprecher, Printer &drucker,
+              SaveDialogs &dialoge, std::function<void()> beenden);
     ~Anwendung() override;
 
     Form1 &form1();
@@ -66,7 +66,7 @@ private:
     Modul1 &m_m;
     RandomSource &m_zufall;
     MessageBoxes &m_meldungen;
-    Sprecher &m_sprecher;
+    Speech &m_sprecher;
     Printer &m_drucker;
     SaveDialogs &m_dialoge;
     std::function<void()> m_beenden;

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 
 #include <string>
 #include <vector>
 
 // Records every sentence that would be said, in order, and says nothing.
-class RecordingSprecher : public Sprecher {
+class RecordingSpeech : public Speech {
 public:
-    void sagen(const std::string &text) override { m_gesagt.push_back(text); }
+    void say(const std::string &text) override { m_gesagt.push_back(text); }
 
     const std::vector<std::string> &gesagt() const { return m_gesagt; }
     std::size_t count() const { return m_gesagt.size(); }

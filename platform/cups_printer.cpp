@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
+
+#include "platform/locale_paper.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -18,7 +20,6 @@
 #include <thread>
 
 #include <cups/cups.h>
-#include <langinfo.h>
 
 // One print through CUPS, shared by the program's thread and the worker thread that
 // talks to the print server. The worker may outlive the program's interest in it.
@@ -97,17 +98,6 @@ bool ok(ipp_status_t status)
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-// The paper of the user's locale, for a queue that names none.
-QPageSize localePaper()
-{
-    const auto word = [](nl_item item) {
-        return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(nl_langinfo(item)));
-    };
-    const unsigned height = word(_NL_PAPER_HEIGHT);
-    const unsigned width = word(_NL_PAPER_WIDTH);
-    return width == 216 && height == 279 ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
-}
-
 int integer(ipp_t *collection, const char *name)
 {
     ipp_attribute_t *a = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
@@ -162,10 +152,9 @@ PageSetup pageOf(ipp_t *response)
     }
 
     PageSetup page;
-    page.paper = width > 0 && length > 0
-        ? QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
-                    QPageSize::FuzzyMatch)
-        : QPageSize();
+    page.paper = width > 0 && length > 0 ? QPageSize(QSizeF(width / 100.0, length / 100.0),
+                                                     QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch)
+                                         : QPageSize();
     const auto mm = [](int hundredths) { return std::max(0, hundredths) / 100.0; };
     page.printerMarginsMm = QMarginsF(mm(margin[0]), mm(margin[1]), mm(margin[2]), mm(margin[3]));
     return page;
@@ -259,8 +248,8 @@ std::optional<PrintResult> Worker::connect()
     if (m_job->abandoned() || !m_addresses)
         return PrintResult::NoAnswer;
     const bool local = httpAddrLocalhost(&m_addresses->addr);
-    m_http = httpConnect2(server, port, m_addresses, AF_UNSPEC, cupsEncryption(), 1,
-                          msUntil(m_deadline), nullptr);
+    m_http =
+        httpConnect2(server, port, m_addresses, AF_UNSPEC, cupsEncryption(), 1, msUntil(m_deadline), nullptr);
     if (!m_http) {
         // Turned away at once on this machine (libcups keeps no reason): nothing
         // listens here, there is no print service.
@@ -278,10 +267,14 @@ std::optional<PrintResult> Worker::lookUpQueue()
         return failure();
     m_queue = name;
 
-    static const char *const asked[] = {
-        "printer-state", "printer-is-accepting-jobs", "media-default", "media-col-default",
-        "media-left-margin-supported", "media-top-margin-supported",
-        "media-right-margin-supported", "media-bottom-margin-supported"};
+    static const char *const asked[] = {"printer-state",
+                                        "printer-is-accepting-jobs",
+                                        "media-default",
+                                        "media-col-default",
+                                        "media-left-margin-supported",
+                                        "media-top-margin-supported",
+                                        "media-right-margin-supported",
+                                        "media-bottom-margin-supported"};
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),

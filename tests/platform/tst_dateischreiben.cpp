@@ -5,10 +5,10 @@
 // ordinary user in a user namespace of its own); a write-protected folder and a folder of
 // someone else are refused by the kernel's permission checks, also for root, whose right
 // to override them this thread gives up for the while.
+#include "platform/whole_file.h"
 #include "tests/support/ohne_vorrecht.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/printer.h"
-#include "ui/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,11 +48,13 @@ QString eigenerNamensraum()
         const uid_t uid = ::getuid();
         const gid_t gid = ::getgid();
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return QStringLiteral("no mount namespace (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return QStringLiteral("no mount namespace (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
         if (!schreibe("/proc/self/setgroups", "deny")
             || !schreibe("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1")
             || !schreibe("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1"))
-            return QStringLiteral("no user namespace mapping (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return QStringLiteral("no user namespace mapping (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return QStringLiteral("mounts not private (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
@@ -66,7 +68,8 @@ public:
         : m_ordner(QFile::encodeName(ordner))
     {
         QDir().mkpath(ordner);
-        m_da = ::mount("tmpfs", m_ordner.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
+        m_da =
+            ::mount("tmpfs", m_ordner.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
     }
     ~KleinerDatentraeger()
     {
@@ -76,7 +79,9 @@ public:
     bool da() const { return m_da; }
     bool schreibgeschuetzt()
     {
-        return ::mount(nullptr, m_ordner.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+        return ::mount(nullptr, m_ordner.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                       nullptr)
+            == 0;
     }
     // Fills it up to the last byte.
     bool fuellen()
@@ -86,12 +91,10 @@ public:
         if (fd < 0)
             return false;
         const QByteArray block(4096, 'x');
-        while (::write(fd, block.constData(), static_cast<std::size_t>(block.size())) > 0) {
-        }
+        while (::write(fd, block.constData(), static_cast<std::size_t>(block.size())) > 0) {}
         const bool voll = errno == ENOSPC;
         // The last, partial block too.
-        while (::write(fd, "x", 1) > 0) {
-        }
+        while (::write(fd, "x", 1) > 0) {}
         ::close(fd);
         return voll;
     }
@@ -115,11 +118,20 @@ bool anlegen(const QString &pfad, const QByteArray &text)
 
 QStringList eintraege(const QString &ordner)
 {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 // What stands in the way of writing a file.
-enum class Welt { OrdnerFehlt, NameIstOrdner, NameZuLang, Schreibgeschuetzt, Voll, OrdnerOhneSchreibrecht, FremderOrdner };
+enum class Welt {
+    OrdnerFehlt,
+    NameIstOrdner,
+    NameZuLang,
+    Schreibgeschuetzt,
+    Voll,
+    OrdnerOhneSchreibrecht,
+    FremderOrdner
+};
 }  // namespace
 
 Q_DECLARE_METATYPE(Welt)
@@ -184,14 +196,15 @@ void TestDateischreiben::pdfIstDieSeiteDesDruckers()
     d.lines[1].overlays = {{8, 10, "5"}, {13, 16, "45"}};
     const QString pfad = m_dir->filePath(QStringLiteral("Blätter/Arbeitsblatt-1.pdf"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Blätter"))));
-    QCOMPARE(savePdf(pfad.toStdString(), d), std::nullopt);
+    QCOMPARE(savePdf(pfad.toStdString(), d, writeWholeFile), std::nullopt);
     const QString seite = m_dir->filePath(QStringLiteral("seite.pdf"));
     QVERIFY(anlegen(seite, pdfOf(d, {QPageSize(QPageSize::A4), {}})));
     const QString text = pdftotext(pfad, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1);
     QVERIFY(text.contains(QStringLiteral(">45</word>")));
     QCOMPARE(text, pdftotext(seite, QStringLiteral("-bbox")).section(QStringLiteral("<doc>"), 1));
-    const QString fehler = blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
-                                       QPageSize(QPageSize::A4).size(QPageSize::Point), QMarginsF(5, 5, 5, 5));
+    const QString fehler =
+        blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
+                    QPageSize(QPageSize::A4).size(QPageSize::Point), QMarginsF(5, 5, 5, 5));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 }
 
@@ -199,6 +212,7 @@ void TestDateischreiben::pdfIstDieSeiteDesDruckers()
 // saved and open as nothing; a full disk must not eat the sheet saved there before.
 void TestDateischreiben::fehlerSagenDenGrundAufDeutschUndLassenNichtsZurueck_data()
 {
+    // clang-format off
     QTest::addColumn<Welt>("welt");
     QTest::addColumn<QString>("grund");
     QTest::newRow("Ordner fehlt") << Welt::OrdnerFehlt << "Der Ordner fehlt.";
@@ -208,6 +222,7 @@ void TestDateischreiben::fehlerSagenDenGrundAufDeutschUndLassenNichtsZurueck_dat
     QTest::newRow("voller Datenträger") << Welt::Voll << "Der Datenträger ist voll.";
     QTest::newRow("eigener Ordner ohne Schreibrecht") << Welt::OrdnerOhneSchreibrecht << "Der Ordner ist schreibgeschützt.";
     QTest::newRow("Ordner eines anderen") << Welt::FremderOrdner << "Keine Berechtigung.";
+    // clang-format on
 }
 
 void TestDateischreiben::fehlerSagenDenGrundAufDeutschUndLassenNichtsZurueck()

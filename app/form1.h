@@ -28,17 +28,17 @@ public:
     bool autolaufEin() const { return m_autolauf; }
     bool zeit1Laeuft() const { return Zeit1.isActive(); }
 
-    PictureArea *Bild1;    // the main clock; a click says its time
-    QPushButton *Befehl1;  // "E n d e"
-    QPushButton *Befehl11; // "Uhr lesen"
-    QPushButton *Befehl10; // "Uhr stellen"
-    QPushButton *Befehl13; // "Zeitpunkte"
-    QPushButton *Befehl14; // "Zeitspannen"
-    QPushButton *Befehl12; // "Zeitgrößen"
-    QPushButton *Befehl16; // "Uhrmemory"
-    QPushButton *Befehl15; // "B l a t t"
-    QPushButton *Befehl6;  // "ein" under "Stunden"
-    QPushButton *Befehl7;  // "aus" under "Stunden"
+    PictureArea *Bild1;     // the main clock; a click says its time
+    QPushButton *Befehl1;   // "E n d e"
+    QPushButton *Befehl11;  // "Uhr lesen"
+    QPushButton *Befehl10;  // "Uhr stellen"
+    QPushButton *Befehl13;  // "Zeitpunkte"
+    QPushButton *Befehl14;  // "Zeitspannen"
+    QPushButton *Befehl12;  // "Zeitgrößen"
+    QPushButton *Befehl16;  // "Uhrmemory"
+    QPushButton *Befehl15;  // "B l a t t"
+    QPushButton *Befehl6;   // "ein" under "Stunden"
+    QPushButton *Befehl7;   // "aus" under "Stunden"
     // Befehl3 "plus" and Befehl2 "minus" under "Stunden": Zeigerknoepfe
     Label *Bezeichnung1;   // first read-out, hour
     Label *Bezeichnung2;   // first read-out, minute

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/kommandozeile.h"
+#include "app/kommandozeile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,9 +15,9 @@ namespace {
 // Options the application itself reads from the command line; they must not be
 // refused before it exists.
 const char *const qtOptionenMitWert[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
-    "qmljsdebugger",
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger",
 };
 const char *const qtOptionenOhneWert[] = {"reverse", "widgetcount"};
 
@@ -33,15 +33,14 @@ QString hilfeHinweis()
 
 QString hilfetext()
 {
-    return QStringLiteral(
-               "Aufruf: %1 [--zoom FAKTOR]\n"
-               "Lernprogramm: die Uhr lesen und mit Uhrzeiten rechnen.\n"
-               "\n"
-               "Optionen:\n"
-               "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n"
-               "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme)\n"
-               "  -h, --help      diese Hilfe zeigen\n"
-               "  -v, --version   die Versionsnummer zeigen")
+    return QStringLiteral("Aufruf: %1 [--zoom FAKTOR]\n"
+                          "Lernprogramm: die Uhr lesen und mit Uhrzeiten rechnen.\n"
+                          "\n"
+                          "Optionen:\n"
+                          "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n"
+                          "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme)\n"
+                          "  -h, --help      diese Hilfe zeigen\n"
+                          "  -v, --version   die Versionsnummer zeigen")
         .arg(programm());
 }
 
@@ -82,13 +81,13 @@ QString fehlertext(const QCommandLineParser &parser, const QStringList &argument
             return QStringLiteral("Unbekannte Option „%1“.").arg(geschrieben) + hilfeHinweis();
         const bool hatWert = argument.contains(QLatin1Char('='));
         const bool brauchtWert = name == QLatin1String("zoom")
-            || std::find_if(std::begin(qtOptionenMitWert), std::end(qtOptionenMitWert),
-                            [&](const char *o) { return name == QLatin1String(o); })
-                   != std::end(qtOptionenMitWert);
+                              || std::find_if(std::begin(qtOptionenMitWert), std::end(qtOptionenMitWert),
+                                              [&](const char *o) { return name == QLatin1String(o); })
+                                     != std::end(qtOptionenMitWert);
         if (brauchtWert && !hatWert && i + 1 == argumente.size())
             return name == QLatin1String("zoom")
-                ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4).").arg(geschrieben)
-                : QStringLiteral("Nach „%1“ fehlt der Wert.").arg(geschrieben);
+                     ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4).").arg(geschrieben)
+                     : QStringLiteral("Nach „%1“ fehlt der Wert.").arg(geschrieben);
         if (!brauchtWert && hatWert)
             return QStringLiteral("„%1“ nimmt keinen Wert.").arg(geschrieben) + hilfeHinweis();
     }
@@ -136,8 +135,9 @@ Aufruf kommandozeileLesen(const QStringList &argumente)
         bool ok = false;
         const double faktor = zahl(wert, &ok);
         if (!ok || !(faktor >= kleinsterZoom && faktor <= groessterZoom))
-            return ende(2, QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
-                               .arg(wert));
+            return ende(2,
+                        QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
+                            .arg(wert));
         aufruf.zoom = faktor;
     }
     return aufruf;

@@ -10,4 +10,4 @@ class QWidget;
 // screen reader says it too. `text` is UTF-8. Set only where it differs from what the
 // widget has: each change reaches the screen reader, and the hands are read twice a step.
 // A tooltip of the widget open under the mouse shows the new text at once.
-void beschreibungSetzen(QWidget &widget, const std::string &text);
+void setDescription(QWidget &widget, const std::string &text);

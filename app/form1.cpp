@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/form1.h"
+#include "app/form1.h"
 
+#include "app/hauptmenue.h"
 #include "clock/zeigermitteilung.h"
 #include "clock/zeigerschritt.h"
 #include "clock/zeitworte.h"
 #include "core/fensterplatz.h"
-#include "core/hauptmenue.h"
 #include "core/modul1.h"
 #include "core/zahltext.h"
 #include "exercises/form3.h"
-#include "ui/beschreibung.h"
 #include "ui/colours.h"
+#include "ui/description.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/sprecher.h"
+#include "ui/speech.h"
 #include "ui/units.h"
 
 #include <QEvent>
 #include <QPushButton>
 
-using namespace farbe;
+using namespace colour;
 
 Form1::Form1(Kontext k, Hauptmenue &menue)
-    : ScreenWindow("U h r", 6510, 6030, hellcyan)
+    : ScreenWindow("U h r", 6510, 6030, lightCyan)
     , Bild1(new PictureArea(this, 240, 240, 4455, 4455, "Bild1"))
     , m_k(k)
     , m_menue(menue)
@@ -37,10 +37,10 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
     // The hand shows the child that the clock answers a click.
     Bild1->setCursor(Qt::PointingHandCursor);
-    addRectangle(120, 120, 4695, 5775, hellcyan);  // Figur4, behind the clock
-    addRectangle(4920, 120, 1455, 5775);           // Shape1, around the menu column
-    addRectangle(1560, 5040, 855, 375);            // Figur1, around the first read-out
-    addRectangle(2520, 5040, 855, 375);            // Figur2, around the second read-out
+    addRectangle(120, 120, 4695, 5775, lightCyan);  // Figur4, behind the clock
+    addRectangle(4920, 120, 1455, 5775);            // Shape1, around the menu column
+    addRectangle(1560, 5040, 855, 375);             // Figur1, around the first read-out
+    addRectangle(2520, 5040, 855, 375);             // Figur2, around the second read-out
 
     const QFont menu = msSansSerif(8.25);
     const QFont gross = msSansSerif(12);
@@ -55,17 +55,17 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     Befehl15 = addButton("B l a t t", 5040, 5280, 1215, 495, gross, "Befehl15");
 
     const Label::Style zeilenkopf{
-        .font = msSansSerif(9.75), .background = hellgrau, .align = Label::Align::Centre, .border = true};
+        .font = msSansSerif(9.75), .background = lightGrey, .align = Label::Align::Centre, .border = true};
     new Label(this, "Stunden", 240, 5040, 1095, 255, zeilenkopf, "Bezeichnung9");
     Befehl6 = addButton("ein", 240, 5280, 495, 255, klein, "Befehl6");
     Befehl7 = addButton("aus", 240, 5520, 495, 255, klein, "Befehl7");
     Befehl3 = zeigerknopf(*this, "plus", 720, 5280, "Befehl3");
     Befehl2 = zeigerknopf(*this, "minus", 720, 5520, "Befehl2");
 
-    const Label::Style stunde{.font = msSansSerif(12), .background = weiss, .align = Label::Align::Right};
+    const Label::Style stunde{.font = msSansSerif(12), .background = white, .align = Label::Align::Right};
     const Label::Style punkt{
-        .font = msSansSerif(13.5), .textColour = dunkelrot, .background = weiss, .align = Label::Align::Centre};
-    const Label::Style minute{.font = msSansSerif(12), .textColour = dunkelblau, .background = weiss};
+        .font = msSansSerif(13.5), .textColour = darkRed, .background = white, .align = Label::Align::Centre};
+    const Label::Style minute{.font = msSansSerif(12), .textColour = darkBlue, .background = white};
     Bezeichnung1 = new Label(this, "", 1560, 5040, 375, 375, stunde, "Bezeichnung1");
     new Label(this, ".", 1920, 5040, 135, 375, punkt, "Bezeichnung5");
     Bezeichnung2 = new Label(this, "", 2040, 5040, 375, 375, minute, "Bezeichnung2");
@@ -83,8 +83,14 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     connect(&Zeit1, &QTimer::timeout, this, &Form1::Zeit1_Timer);
 
     zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) { zeigen(zeigerschritt(m_uhr.stand(), s)); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'h'; autolauf(true); });
-    connect(Befehl8, &QPushButton::clicked, this, [this] { m_k.m.zeigerwahl = 'm'; autolauf(true); });
+    connect(Befehl6, &QPushButton::clicked, this, [this] {
+        m_k.m.zeigerwahl = 'h';
+        autolauf(true);
+    });
+    connect(Befehl8, &QPushButton::clicked, this, [this] {
+        m_k.m.zeigerwahl = 'm';
+        autolauf(true);
+    });
     connect(Befehl7, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { autolauf(false); });
     connect(Befehl1, &QPushButton::clicked, this, &Form1::Befehl1_Click);
@@ -146,13 +152,13 @@ void Form1::anzeigen(Zeigerstand stand, Ablesung a)
     Bezeichnung3->setText(zahltext(a.zeigerstd + 12));
     Bezeichnung4->setText(zweistellig(a.zeigermin));
     m_satz = uhrsatz(a.zeigerstd, a.zeigermin);
-    beschreibungSetzen(*Bild1, m_satz);
+    setDescription(*Bild1, m_satz);
 }
 
 void Form1::Bild1_Click()
 {
     if (!m_satz.empty())
-        m_k.sprecher.sagen(m_satz);
+        m_k.sprecher.say(m_satz);
 }
 
 void Form1::autolauf(bool ein)
@@ -197,10 +203,10 @@ void Form1::hideEvent(QHideEvent *event)
 void Form1::Befehl1_Click()
 {
     const std::string text = std::string("Dieses Programm jetzt beenden?") + zeilenumbruch + zeilenumbruch
-                             + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
-                             + "Viel Spaß beim Üben!";
-    const MessageBox frage
-        = MessageBox::question("V E K - U h r", text, MessageBox::Icon::Stop, MessageBox::Answer::No);
+                           + "Uhr - ein Lernprogramm zum Uhrlesen und Rechnen mit Zeiten" + zeilenumbruch
+                           + "Viel Spaß beim Üben!";
+    const MessageBox frage =
+        MessageBox::question("V E K - U h r", text, MessageBox::Icon::Stop, MessageBox::Answer::No);
     // Qt goes on delivering timer ticks while a box is open; no handler may run then.
     m_frageOffen = true;
     const MessageBox::Answer antwort = m_k.meldungen.show(frage);

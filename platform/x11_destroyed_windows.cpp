@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "ui/destroyed_windows.h"
+#include "platform/x11_destroyed_windows.h"
 
 #include "ui/screen_window.h"
 

@@ -5,11 +5,11 @@
 #include <QIcon>
 
 // The id under which the desktop entry, the metainfo and the icon are installed.
-inline constexpr char programmkennung[] = "org.example.uhr";
+inline constexpr char programId[] = "org.example.uhr";
 
 // The program's own icon, drawn from its vector picture at any size.
-QIcon programmsymbol();
+QIcon programIcon();
 
 // Every window of the program, message boxes included, shows the icon; the desktop
 // links the windows to the installed desktop entry.
-void programmsymbolSetzen();
+void useProgramIcon();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 
 int main(int argc, char *argv[])
 {

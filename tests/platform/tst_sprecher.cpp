@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "tests/support/recording_sprecher.h"
-#include "ui/sprecher.h"
+#include "platform/qt_speech.h"
+#include "tests/support/recording_speech.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,9 +39,8 @@ public:
     Herzschlag()
     {
         m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, this, [this] {
-            m_laengste = std::max(m_laengste, m_seit.restart());
-        });
+        QObject::connect(&m_takt, &QTimer::timeout, this,
+                         [this] { m_laengste = std::max(m_laengste, m_seit.restart()); });
         m_seit.start();
         m_takt.start();
     }
@@ -53,18 +52,19 @@ private:
     qint64 m_laengste = 0;
 };
 
-// How long `sagen` kept the program's thread, in ms.
-qint64 sagenDauer(Sprecher &s, const std::string &text)
+// How long `say` kept the program's thread, in ms.
+qint64 sagenDauer(Speech &s, const std::string &text)
 {
     QElapsedTimer uhr;
     uhr.start();
-    s.sagen(text);
+    s.say(text);
     return uhr.elapsed();
 }
 
 int faeden()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 bool maschineDa()
@@ -88,7 +88,8 @@ void dienstAdresse(const QString &socket)
 }
 
 // A speech service of the test's own: configuration, socket, pid file and log in a
-// temporary folder, beside any the desktop runs; its sound into ALSA's null device. Ended with the object, also when a check fails.
+// temporary folder, beside any the desktop runs; its sound into ALSA's null device. Ended with the object,
+// also when a check fails.
 class EigenerSprachdienst {
 public:
     // One output module: its name, binary (in the service's module folder) and configuration.
@@ -117,17 +118,18 @@ public:
         m_prozess.setProcessChannelMode(QProcess::MergedChannels);
         // -t: a service left behind by a test that crashed ends by itself.
         m_prozess.start(dienst, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("120"),
-                                 QStringLiteral("-c"), QStringLiteral("unix_socket"), QStringLiteral("-S"), m_socket,
-                                 QStringLiteral("-C"), d.filePath(QStringLiteral("conf")), QStringLiteral("-L"),
-                                 d.filePath(QStringLiteral("log")), QStringLiteral("-P"),
-                                 d.filePath(QStringLiteral("speechd.pid"))});
+                                 QStringLiteral("-c"), QStringLiteral("unix_socket"), QStringLiteral("-S"),
+                                 m_socket, QStringLiteral("-C"), d.filePath(QStringLiteral("conf")),
+                                 QStringLiteral("-L"), d.filePath(QStringLiteral("log")),
+                                 QStringLiteral("-P"), d.filePath(QStringLiteral("speechd.pid"))});
         if (!m_prozess.waitForStarted(5000)) {
             m_fehlt = QStringLiteral("speech-dispatcher does not start");
             return false;
         }
         if (!QTest::qWaitFor([this] { return m_prozess.state() != QProcess::Running || nimmtAn(); }, 10000)
             || m_prozess.state() != QProcess::Running) {
-            m_fehlt = QStringLiteral("speech-dispatcher does not listen: ") + QString::fromLocal8Bit(m_prozess.readAll());
+            m_fehlt = QStringLiteral("speech-dispatcher does not listen: ")
+                    + QString::fromLocal8Bit(m_prozess.readAll());
             return false;
         }
         return true;
@@ -173,7 +175,8 @@ private:
 // A module that offers voices of the given language and says nothing aloud.
 QByteArray stilleStimme(const char *sprache, const char *name)
 {
-    return QByteArray("GenericExecuteSynth \"true\"\nAddVoice \"") + sprache + "\" \"MALE1\" \"" + name + "\"\n";
+    return QByteArray("GenericExecuteSynth \"true\"\nAddVoice \"") + sprache + "\" \"MALE1\" \"" + name
+         + "\"\n";
 }
 
 // A socket that takes connections and never answers: a speech service that hangs.
@@ -242,11 +245,11 @@ void TestSprecher::init()
 
 void TestSprecher::aufzeichnenderSprecherBehaeltJedenSatz()
 {
-    RecordingSprecher s;
-    Sprecher &sprecher = s;
-    sprecher.sagen(halbAcht);
-    sprecher.sagen("halb acht");
-    sprecher.sagen("halb acht");
+    RecordingSpeech s;
+    Speech &sprecher = s;
+    sprecher.say(halbAcht);
+    sprecher.say("halb acht");
+    sprecher.say("halb acht");
     QCOMPARE(s.count(), 3u);
     QCOMPARE(s.gesagt().front(), halbAcht);
     QCOMPARE(s.last(), std::string("halb acht"));
@@ -257,8 +260,8 @@ void TestSprecher::aufzeichnenderSprecherBehaeltJedenSatz()
 void TestSprecher::vorDemErstenSatzEntstehtNichts()
 {
     const int vorher = faeden();
-    QtSprecher s;
-    QSignalSpy stumm(&s, &QtSprecher::stumm);
+    QtSpeech s;
+    QSignalSpy stumm(&s, &QtSpeech::silent);
     QTest::qWait(100);
     QCOMPARE(faeden(), vorher);
     QCOMPARE(stumm.count(), 0);
@@ -266,11 +269,13 @@ void TestSprecher::vorDemErstenSatzEntstehtNichts()
 
 void TestSprecher::ohneDeutscheStimmeStummUndSofort_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("maschine");
     QTest::addColumn<QString>("dienst");  // "", "keiner", or the language of the service's one voice
     QTest::newRow("Sprachausgabe nicht installiert") << QStringLiteral("keine-solche") << QString();
     QTest::newRow("kein Sprachdienst erreichbar") << QStringLiteral("speechd") << QStringLiteral("keiner");
     QTest::newRow("Sprachdienst nur mit englischer Stimme") << QStringLiteral("speechd") << QStringLiteral("en");
+    // clang-format on
 }
 
 void TestSprecher::ohneDeutscheStimmeStummUndSofort()
@@ -284,16 +289,17 @@ void TestSprecher::ohneDeutscheStimmeStummUndSofort()
     if (dienst == QLatin1String("keiner")) {
         dienstAdresse(ordner.filePath(QStringLiteral("niemand.sock")));
     } else if (!dienst.isEmpty()) {
-        if (!eigener.starten(QStringLiteral("englisch"), QStringLiteral("sd_generic"), stilleStimme("en", "englisch")))
+        if (!eigener.starten(QStringLiteral("englisch"), QStringLiteral("sd_generic"),
+                             stilleStimme("en", "englisch")))
             QSKIP(qPrintable(eigener.fehlt()));
         dienstAdresse(eigener.socket());
     }
 
     Herzschlag herz;
-    QtSprecher s(maschine);
-    QSignalSpy stumm(&s, &QtSprecher::stumm);
-    QSignalSpy bereit(&s, &QtSprecher::bereit);
-    QSignalSpy spricht(&s, &QtSprecher::spricht);
+    QtSpeech s(maschine);
+    QSignalSpy stumm(&s, &QtSpeech::silent);
+    QSignalSpy bereit(&s, &QtSpeech::ready);
+    QSignalSpy spricht(&s, &QtSpeech::speaking);
     QVERIFY(sagenDauer(s, halbAcht) < sagenDarfDauernMs);
     QVERIFY(stumm.wait(20000));
     // Silent from then on: the next click costs nothing and asks nobody.
@@ -307,6 +313,7 @@ void TestSprecher::ohneDeutscheStimmeStummUndSofort()
 
 void TestSprecher::deutscheStimmeSprichtOhneAufzuhalten_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("modul");
     QTest::addColumn<QString>("programm");
     QTest::addColumn<QByteArray>("konfiguration");
@@ -320,6 +327,7 @@ void TestSprecher::deutscheStimmeSprichtOhneAufzuhalten_data()
     // service has no voice for that: the engine reports an error, German still speaks.
     QTest::newRow("nur eine deutsche Stimme") << QStringLiteral("deutsch") << QStringLiteral("sd_generic")
                                             << stilleStimme("de", "Deutsch") << QStringLiteral("Deutsch");
+    // clang-format on
 }
 
 void TestSprecher::deutscheStimmeSprichtOhneAufzuhalten()
@@ -336,12 +344,13 @@ void TestSprecher::deutscheStimmeSprichtOhneAufzuhalten()
     dienstAdresse(dienst.socket());
 
     Herzschlag herz;
-    QtSprecher s;
-    QSignalSpy stumm(&s, &QtSprecher::stumm);
-    QSignalSpy bereit(&s, &QtSprecher::bereit);
-    QSignalSpy spricht(&s, &QtSprecher::spricht);
+    QtSpeech s;
+    QSignalSpy stumm(&s, &QtSpeech::silent);
+    QSignalSpy bereit(&s, &QtSpeech::ready);
+    QSignalSpy spricht(&s, &QtSpeech::speaking);
     QVERIFY(sagenDauer(s, halbAcht) < sagenDarfDauernMs);
-    QVERIFY2(bereit.wait(30000), stumm.isEmpty() ? "no answer" : qPrintable(stumm.first().first().toString()));
+    QVERIFY2(bereit.wait(30000),
+             stumm.isEmpty() ? "no answer" : qPrintable(stumm.first().first().toString()));
     const QString gefunden = bereit.first().first().toString();
     qInfo("German voice: %s", qPrintable(gefunden));
     QCOMPARE(gefunden, stimme);
@@ -369,9 +378,9 @@ void TestSprecher::haengenderDienstHaeltNichtsAuf()
     const int vorher = faeden();
 
     Herzschlag herz;
-    auto s = std::make_unique<QtSprecher>();
-    QSignalSpy stumm(s.get(), &QtSprecher::stumm);
-    QSignalSpy bereit(s.get(), &QtSprecher::bereit);
+    auto s = std::make_unique<QtSpeech>();
+    QSignalSpy stumm(s.get(), &QtSpeech::silent);
+    QSignalSpy bereit(s.get(), &QtSpeech::ready);
     for (const char *text : {"halb acht", "halb neun", "halb zehn"})
         QVERIFY(sagenDauer(*s, text) < sagenDarfDauernMs);
     QTest::qWait(1000);
@@ -382,7 +391,7 @@ void TestSprecher::haengenderDienstHaeltNichtsAuf()
     QElapsedTimer ende;
     ende.start();
     s.reset();
-    QVERIFY2(ende.elapsed() < QtSprecher::abschiedMs + 300, qPrintable(QString::number(ende.elapsed())));
+    QVERIFY2(ende.elapsed() < QtSpeech::closingMs + 300, qPrintable(QString::number(ende.elapsed())));
 
     // Once the service is gone the left thread ends by itself and nothing of it stays.
     haengt.schliessen();

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/anwendung.h"
+#include "app/anwendung.h"
 
+#include "app/form1.h"
 #include "core/fensterplatz.h"
-#include "core/form1.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
 #include "exercises/form5.h"
 #include "exercises/form6.h"
 #include "exercises/form8.h"
 #include "memory/memo.h"
+#include "platform/whole_file.h"
 #include "ui/random_source.h"
 #include "worksheets/form7.h"
 
 #include <QFontDatabase>
 #include <QScopedValueRollback>
 
-Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen,
-                     Sprecher &sprecher, Printer &drucker, SaveDialogs &dialoge,
-                     std::function<void()> beenden)
+Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Speech &sprecher,
+                     Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden)
     : m_m(m)
     , m_zufall(zufall)
     , m_meldungen(meldungen)
@@ -52,14 +52,38 @@ void verbergen(const std::unique_ptr<Form> &form)
 }
 }  // namespace
 
-Form1 &Anwendung::form1() { return erstellt(m_form1, kontext(), *this); }
-Form3 &Anwendung::form3() { return erstellt(m_form3, kontext()); }
-Form4 &Anwendung::form4() { return erstellt(m_form4, kontext()); }
-Form5 &Anwendung::form5() { return erstellt(m_form5, kontext()); }
-Form6 &Anwendung::form6() { return erstellt(m_form6, kontext()); }
-Form7 &Anwendung::form7() { return erstellt(m_form7, kontext(), m_drucker, m_dialoge); }
-Form8 &Anwendung::form8() { return erstellt(m_form8, kontext()); }
-memo &Anwendung::memospiel() { return erstellt(m_memo, kontext()); }
+Form1 &Anwendung::form1()
+{
+    return erstellt(m_form1, kontext(), *this);
+}
+Form3 &Anwendung::form3()
+{
+    return erstellt(m_form3, kontext());
+}
+Form4 &Anwendung::form4()
+{
+    return erstellt(m_form4, kontext());
+}
+Form5 &Anwendung::form5()
+{
+    return erstellt(m_form5, kontext());
+}
+Form6 &Anwendung::form6()
+{
+    return erstellt(m_form6, kontext());
+}
+Form7 &Anwendung::form7()
+{
+    return erstellt(m_form7, kontext(), m_drucker, m_dialoge, FileWriter(writeWholeFile));
+}
+Form8 &Anwendung::form8()
+{
+    return erstellt(m_form8, kontext());
+}
+memo &Anwendung::memospiel()
+{
+    return erstellt(m_memo, kontext());
+}
 
 QWidget &Anwendung::hauptfenster()
 {
@@ -118,13 +142,20 @@ void Anwendung::oeffnen(Aktivitaet aktivitaet)
 Bildschirm &Anwendung::bildschirm(Aktivitaet aktivitaet)
 {
     switch (aktivitaet) {
-    case Aktivitaet::UhrLesen: return form3();
-    case Aktivitaet::UhrStellen: return form8();
-    case Aktivitaet::Zeitpunkte: return form5();
-    case Aktivitaet::Zeitspannen: return form6();
-    case Aktivitaet::Zeitgroessen: return form4();
-    case Aktivitaet::Uhrmemory: return memospiel();
-    case Aktivitaet::Blatt: break;
+    case Aktivitaet::UhrLesen:
+        return form3();
+    case Aktivitaet::UhrStellen:
+        return form8();
+    case Aktivitaet::Zeitpunkte:
+        return form5();
+    case Aktivitaet::Zeitspannen:
+        return form6();
+    case Aktivitaet::Zeitgroessen:
+        return form4();
+    case Aktivitaet::Uhrmemory:
+        return memospiel();
+    case Aktivitaet::Blatt:
+        break;
     }
     return form7();
 }

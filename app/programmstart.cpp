@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "core/programmstart.h"
+#include "app/programmstart.h"
 
-#include "core/anwendung.h"
-#include "core/einzelinstanz.h"
-#include "core/form1.h"
-#include "core/kommandozeile.h"
+#include "app/anwendung.h"
+#include "app/einzelinstanz.h"
+#include "app/form1.h"
+#include "app/kommandozeile.h"
 #include "core/modul1.h"
-#include "ui/cups_druck.h"
+#include "platform/cups_printer.h"
+#include "platform/qt_speech.h"
+#include "platform/single_instance.h"
+#include "platform/x11_integration.h"
 #include "ui/fonts.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
-#include "ui/programmsymbol.h"
+#include "ui/program_icon.h"
 #include "ui/random_source.h"
 #include "ui/save_dialogs.h"
-#include "ui/sprecher.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -106,13 +108,17 @@ void anzeigeGefunden()
         meldungen.swap(gehalten);
     }
     for (const Meldung &m : meldungen)
-        qt_message_output(m.typ, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.isNull() ? nullptr : m.kategorie.constData()), m.text);
+        qt_message_output(
+            m.typ,
+            QMessageLogContext(nullptr, 0, nullptr, m.kategorie.isNull() ? nullptr : m.kategorie.constData()),
+            m.text);
 }
 
 bool qtTexteDeutsch(QCoreApplication &app)
 {
     auto *uebersetzung = new QTranslator(&app);
-    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzung;
         return false;
     }
@@ -141,31 +147,36 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     QApplication app(argc, argv);
     anzeigeGefunden();
 
-    Einzelinstanz einzelinstanz(aufruf.zoom);
-    if (einzelinstanz.anLaufendesUebergeben()) {
-        if (!gleicherZoom(einzelinstanz.zoomDesLaufenden(), aufruf.zoom))
+    SingleInstance einzelinstanz(aufruf.zoom);
+    if (einzelinstanz.handOverToRunning()) {
+        if (!gleicherZoom(einzelinstanz.runningZoom(), aufruf.zoom))
             std::fprintf(stderr, "%s\n", qPrintable(laeuftSchonZeile()));
         return 0;
     }
-    if (!einzelinstanz.warnung().isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(einzelinstanz.warnung()));
+    if (!einzelinstanz.warning().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(einzelinstanz.warning()));
     if (!qtTexteDeutsch(app))
-        std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben englisch.\n", stderr);
+        std::fputs("uhr: Die deutsche Übersetzung von Qt (qtbase_de.qm) fehlt; Texte von Qt selbst bleiben "
+                   "englisch.\n",
+                   stderr);
     applyLightLook();
     zoomFertigstellen();
-    programmsymbolSetzen();
+    useProgramIcon();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // On X11 windows go to the device pixel, and one another program destroys counts as closed.
+    const X11Integration x11;
     Modul1 modul1;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
     // Made before the windows, which speak through it, and gone after them. Nothing of
     // speech starts before the child's first click.
-    QtSprecher sprecher;
+    QtSpeech sprecher;
     SystemPrinter drucker;
     QtSaveDialogs dialoge;
-    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge, [] { QCoreApplication::exit(0); });
+    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge,
+                        [] { QCoreApplication::exit(0); });
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
     // Without its main window the program cannot go on: it ends as without a display.
     QObject::connect(&anwendung.form1(), &ScreenWindow::destroyedElsewhere, [] {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-#include "ui/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,25 +14,25 @@
 
 namespace {
 
-QByteArray lokal(const std::string &utf8)
+QByteArray local(const std::string &utf8)
 {
     return QFile::encodeName(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 // The new file's name: hidden, after the file it becomes, short enough for any file system.
-std::string neuerName(const std::string &ordner, const std::string &name)
+std::string newName(const std::string &folder, const std::string &name)
 {
-    const std::string kurz = name.substr(0, 100);
-    const QByteArray zufall = QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    return ordner + "/." + kurz + "-" + zufall.toStdString() + ".tmp";
+    const std::string brief = name.substr(0, 100);
+    const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    return folder + "/." + brief + "-" + random.toStdString() + ".tmp";
 }
 
-bool allesGeschrieben(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const QByteArray &bytes)
 {
     const char *rest = bytes.constData();
-    qsizetype offen = bytes.size();
-    while (offen > 0) {
-        const ssize_t n = ::write(fd, rest, static_cast<std::size_t>(offen));
+    qsizetype remaining = bytes.size();
+    while (remaining > 0) {
+        const ssize_t n = ::write(fd, rest, static_cast<std::size_t>(remaining));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -42,7 +42,7 @@ bool allesGeschrieben(int fd, const QByteArray &bytes)
             return false;
         }
         rest += n;
-        offen -= n;
+        remaining -= n;
     }
     return true;
 }
@@ -58,7 +58,8 @@ std::string writeErrorText(int error, const std::string &folder)
     case EPERM: {
         // A folder of one's own that is only write-protected says so; any other is not ours.
         struct stat st {};
-        if (::stat(lokal(folder).constData(), &st) == 0 && st.st_uid == ::geteuid() && !(st.st_mode & S_IWUSR))
+        if (::stat(local(folder).constData(), &st) == 0 && st.st_uid == ::geteuid()
+            && !(st.st_mode & S_IWUSR))
             return "Der Ordner ist schreibgeschützt.";
         return "Keine Berechtigung.";
     }
@@ -82,48 +83,48 @@ std::string writeErrorText(int error, const std::string &folder)
 
 std::optional<std::string> writeWholeFile(const std::string &path, const QByteArray &bytes)
 {
-    const std::filesystem::path ziel(path);
-    if (ziel.filename().empty())
+    const std::filesystem::path target(path);
+    if (target.filename().empty())
         return "Der Dateiname fehlt.";
-    const std::string ordner = ziel.has_parent_path() ? ziel.parent_path().string() : ".";
-    const QByteArray zielLokal = lokal(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    const QByteArray targetLocal = local(path);
 
     // A file that is replaced keeps who may read it.
-    struct stat alt {};
-    const bool ersetzt = ::stat(zielLokal.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    struct stat old {};
+    const bool replaced = ::stat(targetLocal.constData(), &old) == 0 && S_ISREG(old.st_mode);
 
-    std::string neu;
+    std::string fresh;
     int fd = -1;
-    for (int versuch = 0; fd < 0; ++versuch) {
-        neu = neuerName(ordner, ziel.filename().string());
-        fd = ::open(lokal(neu).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || versuch == 20))
-            return writeErrorText(errno, ordner);
+    for (int attempt = 0; fd < 0; ++attempt) {
+        fresh = newName(folder, target.filename().string());
+        fd = ::open(local(fresh).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 20))
+            return writeErrorText(errno, folder);
     }
-    const QByteArray neuLokal = lokal(neu);
-    const auto aufgeben = [&](int fehler) {
+    const QByteArray freshLocal = local(fresh);
+    const auto giveUp = [&](int error) {
         if (fd >= 0)
             ::close(fd);
-        ::unlink(neuLokal.constData());
-        return writeErrorText(fehler, ordner);
+        ::unlink(freshLocal.constData());
+        return writeErrorText(error, folder);
     };
-    if (ersetzt && ::fchmod(fd, alt.st_mode & 07777) != 0)
-        return aufgeben(errno);
+    if (replaced && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return giveUp(errno);
     // On disk before it takes the name: the data of a file written just before a power
     // cut may otherwise be lost while its name is already there.
-    if (!allesGeschrieben(fd, bytes) || ::fsync(fd) != 0)
-        return aufgeben(errno);
-    const int geschlossen = ::close(fd);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        return giveUp(errno);
+    const int closed = ::close(fd);
     fd = -1;
-    if (geschlossen != 0)
-        return aufgeben(errno);
-    if (::rename(neuLokal.constData(), zielLokal.constData()) != 0)
-        return aufgeben(errno);
+    if (closed != 0)
+        return giveUp(errno);
+    if (::rename(freshLocal.constData(), targetLocal.constData()) != 0)
+        return giveUp(errno);
 
-    const int verzeichnis = ::open(lokal(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (verzeichnis >= 0) {
-        ::fsync(verzeichnis);
-        ::close(verzeichnis);
+    const int directory = ::open(local(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory >= 0) {
+        ::fsync(directory);
+        ::close(directory);
     }
     return std::nullopt;
 }
