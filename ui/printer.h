@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +45,45 @@ bool layOutOnPage(QPagedPaintDevice &device, const PrintDocument &document, cons
 // The document laid out as above, as one page of PDF.
 QByteArray pdfOf(const PrintDocument &document, const PageSetup &page);
 
+// One page of a document of several: a sheet, and one small grey line below its last line
+// that tells the page from the others (none where empty).
+struct PrintPage {
+    PrintDocument sheet;
+    std::string mark;
+};
+
+// A document of `count` pages, each made only when it is laid out, so that a long
+// document never lies in memory whole. `page` must be safe to call on any thread.
+struct PrintPages {
+    std::string title;
+    int count = 0;
+    std::function<PrintPage(int index)> page;
+};
+
+// The pages of one sheet alone.
+PrintPages onePage(const PrintDocument &document);
+
+// The mark's size: small beside the sheet, yet readable.
+inline constexpr double markPoints = 10.0;
+
+// Lays each page out as layOutOnPage does, on a page of its own; a mark goes below its
+// sheet, grey, inside the margins, and where the sheet leaves it no room the sheet is
+// scaled down just enough. `laidOut`, where given, is told the count of pages done after
+// each page and stops the layout by answering false. False if stopped or not painted.
+bool layOutPages(QPagedPaintDevice &device, const PrintPages &pages, const PageSetup &page,
+                 const std::function<bool(int laidOut)> &laidOut = {});
+
+// The pages laid out as above, as PDF; empty if stopped or not painted.
+QByteArray pdfOf(const PrintPages &pages, const PageSetup &page,
+                 const std::function<bool(int laidOut)> &laidOut = {});
+
 // The document as one A4 page of PDF, laid out as above, written into the file `path`
 // (UTF-8) by `write`: nothing, or why not, in German.
 std::optional<std::string> savePdf(const std::string &path, const PrintDocument &document,
                                    const FileWriter &write);
+
+// What could not be laid out, in German.
+inline constexpr const char *pageNotMade = "Die Seite konnte nicht angelegt werden.";
 
 // The system's printer as the program uses it. Tests record instead.
 class Printer : public QObject {
