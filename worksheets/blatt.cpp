@@ -99,11 +99,15 @@ std::string speichermeldung(const std::string &pfad, const std::string &grund)
     return "Die Datei wurde nicht gespeichert:" + std::string(zeilenumbruch) + pfad + zeilenumbruch + grund;
 }
 
+SaveQuestion pdfFrage(const std::string &name, const std::string &ordner)
+{
+    return {"Als PDF speichern", ordner, name, "PDF-Dokumente", "pdf"};
+}
+
 PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
                                const std::string &ordner, const FileWriter &schreiben)
 {
-    const std::optional<std::string> pfad =
-        dialoge.ask({"Als PDF speichern", ordner, pdfName(blatt, ansicht), "PDF-Dokumente", "pdf"});
+    const std::optional<std::string> pfad = dialoge.ask(pdfFrage(pdfName(blatt, ansicht), ordner));
     if (!pfad)
         return {};
     if (const std::optional<std::string> grund =

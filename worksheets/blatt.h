@@ -13,6 +13,7 @@
 class Printer;
 class RandomSource;
 class SaveDialogs;
+struct SaveQuestion;
 class TextOutput;
 enum class PrintResult;
 
@@ -46,6 +47,9 @@ bool pdfStattDruck(PrintResult ergebnis);
 
 // The name proposed for the sheet as a PDF file: Arbeitsblatt-2.pdf, Arbeitsblatt-2-Loesungen.pdf.
 std::string pdfName(Blatt blatt, Ansicht ansicht);
+
+// What the save dialog is asked for a PDF file, proposing `name` in `ordner`.
+SaveQuestion pdfFrage(const std::string &name, const std::string &ordner);
 
 // What the teacher is told when the PDF file could not be written: the file and why.
 std::string speichermeldung(const std::string &pfad, const std::string &grund);

@@ -3,6 +3,7 @@
 #include "core/modul1.h"
 #include "platform/cups_printer.h"
 #include "platform/whole_file.h"
+#include "tests/support/herzschlag.h"
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
@@ -225,27 +226,6 @@ const char *const randPpd = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 *PaperDimension Letter/Letter: "612 792"
 )ppd";
-
-// Ticks on the GUI thread and keeps the longest gap between two ticks: how long a
-// child's click on the window would wait at worst.
-class Herzschlag {
-public:
-    Herzschlag()
-    {
-        m_takt.setTimerType(Qt::PreciseTimer);
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout,
-                         [this] { m_laengste = std::max(m_laengste, m_seit.restart()); });
-        m_seit.start();
-        m_takt.start();
-    }
-    qint64 laengste() const { return m_laengste; }
-
-private:
-    QTimer m_takt;
-    QElapsedTimer m_seit;
-    qint64 m_laengste = 0;
-};
 
 // A server that takes every connection and never says a word, as a hung scheduler.
 class StummerDienst {

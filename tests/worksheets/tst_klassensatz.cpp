@@ -29,18 +29,6 @@ QString schreiben(const QTemporaryDir &dir, const QByteArray &pdf, const QString
     return pfad;
 }
 
-// The pages of a PDF file as pdftotext -raw reads them, each as woerter() folds it.
-std::vector<QStringList> seitenWoerter(const QString &pfad)
-{
-    std::vector<QStringList> seiten;
-    for (const QString &seite : pdftotext(pfad, QStringLiteral("-raw")).split(QLatin1Char('\f')))
-        seiten.push_back(woerter(seite));
-    // pdftotext ends the last page with a form feed too.
-    if (!seiten.empty() && seiten.back().isEmpty())
-        seiten.pop_back();
-    return seiten;
-}
-
 // Whether `teil`'s lines stand in `ganz` in the same order, others between them.
 bool stehtDarin(const QStringList &teil, const QStringList &ganz)
 {
