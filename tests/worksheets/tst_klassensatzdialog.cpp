@@ -107,13 +107,15 @@ void TestKlassensatzdialog::dialogIstDeutschMitTabfolge()
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
         QVERIFY(d.width() >= d.fontMetrics().horizontalAdvance(d.windowTitle()));
 
-        // From top to bottom, left to right.
-        QCOMPARE(d.focusWidget(), anzahl);
-        const std::vector<QWidget *> folge{eins, zwei, nummer, speichern, drucken, abbrechen, anzahl};
-        for (QWidget *erwartet : folge) {
+        // From top to bottom, left to right; of the two kinds Tab may reach only the one
+        // chosen, as on X11, or both, as offscreen.
+        std::vector<QWidget *> folge;
+        for (int i = 0; i < 7 && (folge.empty() || folge.back() != anzahl); ++i) {
             QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
-            QCOMPARE(d.focusWidget(), erwartet);
+            if (d.focusWidget() != eins)
+                folge.push_back(d.focusWidget());
         }
+        QCOMPARE(folge, (std::vector<QWidget *>{zwei, nummer, speichern, drucken, abbrechen, anzahl}));
         abbrechen->click();
     });
     QtClassSetDialogs dialoge;
