@@ -31,15 +31,16 @@ constexpr int satzAnzeigeNachMs = 500;
 
 // Where the font at hand is too wide for a caption on a button of the column (DejaVu Sans
 // standing in for MS Sans Serif is), the caption is drawn condensed just enough, in the
-// same face and size, instead of being cut off.
+// same face and size, instead of being cut off: with a gutter of 4 pixels on either side,
+// as the other captions keep.
 void schmalGenug(QPushButton *knopf)
 {
     QStyleOptionButton o;
     o.initFrom(knopf);
     o.rect = knopf->rect();
-    const int platz = knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &o, knopf).width();
+    const int platz = knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &o, knopf).width() - 8;
     QFont schrift = knopf->font();
-    for (int breite = 100; breite > 80; --breite) {
+    for (int breite = 100; breite > QFont::Condensed; --breite) {
         schrift.setStretch(breite);
         if (QFontMetrics(schrift).horizontalAdvance(knopf->text()) <= platz)
             break;

@@ -145,8 +145,9 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         QCOMPARE(k.knopf->font().family(), f->Befehl1->font().family());
         QCOMPARE(k.knopf->objectName(), QString::fromLatin1(k.name));
     }
-    // Both words of the answer button fit inside its bevel, in the font at hand, and so do
-    // the captions below it: condensed where the font at hand is too wide, never cut off.
+    // Both words of the answer button fit inside its bevel, in the font at hand, with a
+    // gutter of 4 pixels on either side, and so do the captions below it: condensed where
+    // the font at hand is too wide, never cut off.
     const std::pair<QPushButton *, QString> beschriftungen[] = {{f->Befehl5, QStringLiteral("Lösungen")},
                                                                 {f->Befehl5, QStringLiteral("Aufgaben")},
                                                                 {f->Befehl6, QStringLiteral("Als PDF")},
@@ -157,9 +158,9 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         o.initFrom(knopf);
         o.rect = knopf->rect();
         const QRect innen = knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &o, knopf);
-        QVERIFY2(knopf->fontMetrics().horizontalAdvance(text) <= innen.width(), qPrintable(text));
+        QVERIFY2(knopf->fontMetrics().horizontalAdvance(text) <= innen.width() - 8, qPrintable(text));
         const int breite = knopf->font().stretch();
-        QVERIFY2(breite == QFont::AnyStretch || breite >= 85, qPrintable(text));
+        QVERIFY2(breite == QFont::AnyStretch || breite >= QFont::Condensed, qPrintable(text));
     }
     // The buttons added to the column come after the four of the screen, "Klassensatz"
     // last, and the set's "Abbrechen", which shows only while a set is made, after it.
@@ -175,7 +176,9 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
     QCOMPARE(danach, f->Befehl8);
     QCOMPARE(f->Befehl8->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(f->Befehl8->geometry(), QRect(16, 336, 81, 25));
-    QCOMPARE(f->Befehl8->font(), f->Befehl1->font());
+    QCOMPARE(f->Befehl8->font().family(), f->Befehl1->font().family());
+    QCOMPARE(f->Befehl8->font().pointSizeF(), 9.75);
+    QVERIFY(f->Befehl8->font().bold());
     QVERIFY(f->Befehl8->isHidden());
     QVERIFY(f->fortschritt->isHidden());
     QCOMPARE(f->flaeche->geometry(), f->rect());
