@@ -159,13 +159,13 @@ PdfFilePrinter::PdfFilePrinter(QString path, QPageSize::PageSizeId paper)
 {
 }
 
-void PdfFilePrinter::print(const PrintDocument &document)
+void PdfFilePrinter::print(const PrintPages &pages)
 {
     bool written = false;
     {
         QPdfWriter writer(m_path);
-        writer.setTitle(fromUtf8(document.title));
-        written = layOutOnPage(writer, document, {QPageSize(m_paper), {}});
+        writer.setTitle(fromUtf8(pages.title));
+        written = layOutPages(writer, pages, {QPageSize(m_paper), {}});
     }
     emit finished(written ? PrintResult::Printed : PrintResult::Failed);
 }

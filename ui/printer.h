@@ -26,6 +26,7 @@ enum class PrintResult {
     NotAccepting,    // the queue rejects jobs
     LoginNeeded,     // the queue wants a user name and password
     Failed,          // the printer did not take the sheet
+    Cancelled,       // no printer chosen, or the pages dropped while made: nothing printed
 };
 
 // The paper a page is laid out on and what of it the printer cannot print on.
@@ -89,12 +90,19 @@ inline constexpr const char *pageNotMade = "Die Seite konnte nicht angelegt werd
 class Printer : public QObject {
     Q_OBJECT
 public:
-    // Hands `document` to the printer. finished() tells once what became of it, on this
-    // object's thread; a printer that knows at once may tell before print() returns.
-    virtual void print(const PrintDocument &document) = 0;
+    // Hands `pages` to the printer as one job. finished() tells once what became of it, on
+    // this object's thread; a printer that knows at once may tell before print() returns.
+    virtual void print(const PrintPages &pages) = 0;
+    // One sheet alone.
+    void print(const PrintDocument &document) { print(onePage(document)); }
+    // Drops a job whose pages are still being made: nothing is printed, and finished()
+    // tells Cancelled. A job already on its way to the printer goes on.
+    virtual void cancel() {}
 
 signals:
     void finished(PrintResult result);
+    // The job's pages are being made: `done` of `total`, 0 when they begin.
+    void making(int done, int total);
 };
 
 // Prints into a PDF file instead of onto paper, through the same page layout.
@@ -102,7 +110,8 @@ class PdfFilePrinter : public Printer {
     Q_OBJECT
 public:
     PdfFilePrinter(QString path, QPageSize::PageSizeId paper);
-    void print(const PrintDocument &document) override;
+    using Printer::print;
+    void print(const PrintPages &pages) override;
 
 private:
     QString m_path;

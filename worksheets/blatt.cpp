@@ -65,6 +65,7 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
     };
     switch (ergebnis) {
     case PrintResult::Printed:
+    case PrintResult::Cancelled:
         return std::nullopt;
     case PrintResult::PrinterStopped:
         return zeilen("Das Arbeitsblatt wurde an den Drucker geschickt.",
@@ -85,7 +86,8 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
 
 bool pdfStattDruck(PrintResult ergebnis)
 {
-    return ergebnis != PrintResult::Printed && ergebnis != PrintResult::PrinterStopped;
+    return ergebnis != PrintResult::Printed && ergebnis != PrintResult::PrinterStopped
+        && ergebnis != PrintResult::Cancelled;
 }
 
 std::string pdfName(Blatt blatt, Ansicht ansicht)

@@ -39,7 +39,7 @@ void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker,
 std::string druckfrage(Ansicht ansicht);
 
 // What the child is told after a print: two lines, or nothing when the sheet went to
-// the printer.
+// the printer or no printer was chosen.
 std::optional<std::string> druckmeldung(PrintResult ergebnis);
 // Whether that message offers to save the sheet as PDF instead: where the sheet was not
 // printed and does not wait in a queue either.

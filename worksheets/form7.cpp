@@ -110,6 +110,7 @@ Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schre
     connect(Befehl7, &QPushButton::clicked, this, &Form7::Befehl7_Click);
     connect(Befehl8, &QPushButton::clicked, this, &Form7::Befehl8_Click);
     connect(&m_drucker, &Printer::finished, this, &Form7::gedruckt);
+    connect(&m_drucker, &Printer::making, this, &Form7::seitenGemacht);
     connect(m_satzPdf.get(), &PdfMaker::progress, this, &Form7::satzFortschritt);
     connect(m_satzPdf.get(), &PdfMaker::finished, this, &Form7::satzGemacht);
 }
@@ -131,7 +132,7 @@ void Form7::blattzeigen(Blatt blatt)
     Befehl5->setText(QStringLiteral("Lösungen"));
     Befehl5->setEnabled(true);
     Befehl6->setEnabled(true);
-    if (!m_imDruck)
+    if (!m_imDruck && !m_satzImDruck)
         Befehl3->setEnabled(true);
 }
 
@@ -174,6 +175,7 @@ void Form7::Befehl3_Click()
     Befehl3->setEnabled(false);
     wartehinweis->show();
     m_imDruck = m_gezeigt;
+    knoepfeFreigeben();
     blattdrucken(m_imDruck->blatt, m_imDruck->zahlen, m_drucker, m_imDruck->ansicht);
 }
 
@@ -183,16 +185,24 @@ void Form7::gedruckt(PrintResult ergebnis)
     Befehl3->setEnabled(true);
     if (m_druckfokus)
         Befehl3->setFocus();
-    // What did not reach the printer is the sheet of the click, whatever shows by now.
+    // What did not reach the printer is the sheet or the set of the click, whatever shows
+    // by now.
     const std::optional<Gezeigt> blatt = std::exchange(m_imDruck, std::nullopt);
+    const std::optional<Klassensatz> satz = std::exchange(m_satzImDruck, std::nullopt);
+    satzVorbei();
     const std::optional<std::string> text = druckmeldung(ergebnis);
     if (!text)
         return;
-    if (!pdfStattDruck(ergebnis) || !blatt) {
-        m_k.meldungen.show(MessageBox::info(titel, *text));
+    const char *const ueber = satz ? satztitel : titel;
+    if (!pdfStattDruck(ergebnis) || (!blatt && !satz)) {
+        m_k.meldungen.show(MessageBox::info(ueber, *text));
         return;
     }
-    if (m_k.meldungen.show(MessageBox::infoOfferingPdf(titel, *text)) == MessageBox::Answer::SaveAsPdf)
+    if (m_k.meldungen.show(MessageBox::infoOfferingPdf(ueber, *text)) != MessageBox::Answer::SaveAsPdf)
+        return;
+    if (satz)
+        satzSpeichern(*satz);
+    else
         speichern(*blatt);
 }
 
@@ -217,6 +227,20 @@ void Form7::Befehl7_Click()
     const Klassensatz satz = satzAus(*antwort);
     if (antwort->action == ClassSetAnswer::Action::Save)
         satzSpeichern(satz);
+    else
+        satzDrucken(satz);
+}
+
+void Form7::satzDrucken(const Klassensatz &satz)
+{
+    // One print at a time: "Drucken" waits for the set as for a sheet.
+    m_satzfokus = focusWidget() == Befehl7;
+    m_druckfokus = false;
+    Befehl3->setEnabled(false);
+    wartehinweis->show();
+    m_satzImDruck = satz;
+    knoepfeFreigeben();
+    m_drucker.print(satzseiten(satz));
 }
 
 void Form7::satzSpeichern(const Klassensatz &satz)
@@ -239,16 +263,28 @@ void Form7::satzGemacht(const QByteArray &pdf)
 
 void Form7::Befehl8_Click()
 {
-    // Nothing of the set is written.
-    m_satzPdf->cancel();
-    satzVorbei();
+    // Nothing of the set is written or printed.
+    if (m_satzPdf->busy()) {
+        m_satzPdf->cancel();
+        satzVorbei();
+    } else {
+        m_drucker.cancel();
+    }
 }
 
 void Form7::satzBegonnen()
 {
+    m_satzfokus = m_satzfokus || focusWidget() == Befehl7;
     fortschritt->reset();
     m_satzAnzeige.start();
     knoepfeFreigeben();
+}
+
+void Form7::seitenGemacht(int fertig, int gesamt)
+{
+    if (fertig == 0)
+        satzBegonnen();
+    satzFortschritt(fertig, gesamt);
 }
 
 void Form7::satzFortschritt(int fertig, int gesamt)
@@ -260,15 +296,18 @@ void Form7::satzFortschritt(int fertig, int gesamt)
 void Form7::satzVorbei()
 {
     m_satzAnzeige.stop();
-    const bool fokus = focusWidget() == Befehl8;
+    const bool fokus = m_satzfokus || focusWidget() == Befehl8;
     fortschritt->hide();
     Befehl8->hide();
     knoepfeFreigeben();
-    if (fokus)
+    if (fokus && Befehl7->isEnabled()) {
         Befehl7->setFocus();
+        m_satzfokus = false;
+    }
 }
 
 void Form7::knoepfeFreigeben()
 {
-    Befehl7->setEnabled(!m_satzPdf->busy());
+    // A set waits for the print before it, and the print for the set.
+    Befehl7->setEnabled(!m_satzPdf->busy() && !m_satzImDruck && !m_imDruck);
 }

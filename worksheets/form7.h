@@ -5,6 +5,7 @@
 #include "core/bildschirm.h"
 #include "ui/file_writer.h"
 #include "worksheets/blatt.h"
+#include "worksheets/klassensatz.h"
 
 #include <QTimer>
 #include <memory>
@@ -12,7 +13,6 @@
 #include <string>
 
 class ClassSetDialogs;
-struct Klassensatz;
 class Label;
 class PdfMaker;
 class Printer;
@@ -72,6 +72,9 @@ private:
     void gedruckt(PrintResult ergebnis);
     void speichern(const Gezeigt &blatt);
     void satzSpeichern(const Klassensatz &satz);
+    void satzDrucken(const Klassensatz &satz);
+    // The printer making a job's pages.
+    void seitenGemacht(int fertig, int gesamt);
     void satzGemacht(const QByteArray &pdf);
     // The progress of a set shows once it has taken half a second.
     void satzBegonnen();
@@ -92,5 +95,8 @@ private:
     std::unique_ptr<PdfMaker> m_satzPdf;
     // Where the set being made is to be written.
     std::string m_satzPfad;
+    // The set on its way to the printer: what is offered as a PDF when it did not get there.
+    std::optional<Klassensatz> m_satzImDruck;
+    bool m_satzfokus = false;
     QTimer m_satzAnzeige;
 };
