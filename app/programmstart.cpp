@@ -81,12 +81,14 @@ void waehrendDesStarts(QtMsgType typ, const QMessageLogContext &kontext, const Q
 
 void waehrendDesLaufs(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
 {
-    // The X server went away: Qt ends the program with status 1 right after this English
-    // line, which is of no use to a teacher either.
+    // The X server went away: Qt would end the program with status 1 right after this
+    // English line, which is of no use to a teacher either. Ended here at once: on the
+    // way out through exit(), Xlib (Qt's GL integration holds a display) may meet the
+    // broken connection too and print its own English lines.
     if (typ == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
         std::fputs(ohneAnzeige, stderr);
         std::fflush(stderr);
-        return;
+        std::_Exit(1);
     }
     if (bisher)
         bisher(typ, kontext, text);
