@@ -38,7 +38,8 @@ QString hilfetext()
                           "\n"
                           "Optionen:\n"
                           "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n"
-                          "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme)\n"
+                          "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme);\n"
+                          "                  max oder zu groß für den Bildschirm: so groß, wie er fasst\n"
                           "  -h, --help      diese Hilfe zeigen\n"
                           "  -v, --version   die Versionsnummer zeigen")
         .arg(programm());
@@ -86,7 +87,7 @@ QString fehlertext(const QCommandLineParser &parser, const QStringList &argument
                                      != std::end(qtOptionenMitWert);
         if (brauchtWert && !hatWert && i + 1 == argumente.size())
             return name == QLatin1String("zoom")
-                     ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4).").arg(geschrieben)
+                     ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4 oder max).").arg(geschrieben)
                      : QStringLiteral("Nach „%1“ fehlt der Wert.").arg(geschrieben);
         if (!brauchtWert && hatWert)
             return QStringLiteral("„%1“ nimmt keinen Wert.").arg(geschrieben) + hilfeHinweis();
@@ -132,11 +133,14 @@ Aufruf kommandozeileLesen(const QStringList &argumente)
     Aufruf aufruf;
     if (parser.isSet(zoom)) {
         const QString wert = parser.value(zoom);
-        bool ok = false;
-        const double faktor = zahl(wert, &ok);
+        aufruf.zoomText = wert.trimmed();
+        aufruf.zoomMax = aufruf.zoomText.compare(QLatin1String("max"), Qt::CaseInsensitive) == 0;
+        bool ok = aufruf.zoomMax;
+        const double faktor = aufruf.zoomMax ? groessterZoom : zahl(wert, &ok);
         if (!ok || !(faktor >= kleinsterZoom && faktor <= groessterZoom))
             return ende(2,
-                        QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
+                        QStringLiteral(
+                            "Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 oder „max“ sein, nicht „%1“.")
                             .arg(wert));
         aufruf.zoom = faktor;
     }

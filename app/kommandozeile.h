@@ -15,8 +15,13 @@ struct Aufruf {
     QString ausgabe;
     QString fehler;
 
-    // How much larger every window is drawn; 1 without --zoom.
+    // How much larger every window is drawn; 1 without --zoom. Where the screen holds less,
+    // the start takes less (zoomgrenze.h).
     double zoom = 1;
+    // The factor as written after --zoom, empty without it.
+    QString zoomText;
+    // "--zoom max": as large as the screen holds, at most `zoom` (groessterZoom).
+    bool zoomMax = false;
 };
 
 constexpr double kleinsterZoom = 0.5;

@@ -22,7 +22,7 @@
 using namespace colour;
 
 Form3::Form3(Kontext k)
-    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, lightCyan)
+    : Bildschirm(k, "Uhr ablesen", clientBreite, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
 {

@@ -16,7 +16,8 @@ class Form3 : public Bildschirm {
 public:
     explicit Form3(Kontext k);
 
-    // The client height in twips: the tallest of the program's screens.
+    // The client area in twips; the tallest of the program's screens.
+    static constexpr int clientBreite = 6510;
     static constexpr int clientHoehe = 8730;
 
     void vomHauptfenster() override;

@@ -20,7 +20,7 @@
 using namespace colour;
 
 Form8::Form8(Kontext k)
-    : Bildschirm(k, "Uhr stellen", 6510, 8295, lightCyan)
+    : Bildschirm(k, "Uhr stellen", clientBreite, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
 {

@@ -16,6 +16,10 @@ class Form8 : public Bildschirm, public Zeigerknoepfe {
 public:
     explicit Form8(Kontext k);
 
+    // The client area in twips.
+    static constexpr int clientBreite = 6510;
+    static constexpr int clientHoehe = 8295;
+
     void vomHauptfenster() override;
 
     // A new target time, shown in Bezeichnung14; the clock stays.

@@ -20,7 +20,7 @@ const char *const titel = "VEK-Uhr: Arbeitsblatt";
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben)
-    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, colour::lightCyan)
+    : Bildschirm(k, "Arbeitsblatt", clientBreite, clientHoehe, colour::lightCyan)
     , m_drucker(drucker)
     , m_dialoge(dialoge)
     , m_schreiben(std::move(schreiben))

@@ -44,6 +44,11 @@ void TestKommandozeile::startet_data()
     QTest::newRow("kleinster zoom") << QStringList{"--zoom", "0.5"} << 0.5;
     QTest::newRow("groesster zoom") << QStringList{"--zoom", "4"} << 4.0;
     QTest::newRow("letzter zoom gilt") << QStringList{"--zoom", "2", "--zoom", "1.25"} << 1.25;
+    // As large as the screen holds, at most 4 (the start measures the screen).
+    QTest::newRow("zoom max") << QStringList{"--zoom", "max"} << 4.0;
+    QTest::newRow("zoom max mit Gleichheitszeichen") << QStringList{"--zoom=max"} << 4.0;
+    QTest::newRow("zoom Max gross geschrieben") << QStringList{"--zoom", "Max"} << 4.0;
+    QTest::newRow("zoom max nach Zahl") << QStringList{"--zoom", "2", "--zoom", "max"} << 4.0;
     QTest::newRow("Qt platform") << QStringList{"-platform", "offscreen"} << 1.0;
     QTest::newRow("Qt style mit zoom") << QStringList{"-style", "fusion", "--zoom", "2"} << 2.0;
     QTest::newRow("Qt style mit Gleichheitszeichen") << QStringList{"-style=fusion"} << 1.0;
@@ -78,7 +83,7 @@ void TestKommandozeile::endetSofort_data()
     const QString hinweis = QStringLiteral(" „uhr --help“ zeigt die Optionen.");
     const auto zoomFehler = [&](const char *name, const char *wert) {
         fehler(name, {"--zoom", wert},
-               QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
+               QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 oder „max“ sein, nicht „%1“.")
                    .arg(QString::fromUtf8(wert)));
     };
 
@@ -95,9 +100,9 @@ void TestKommandozeile::endetSofort_data()
     fehler("Argument ohne Strich", {"uhrzeit"}, "Unerwartetes Argument „uhrzeit“." + hinweis);
     fehler("Argument nach Doppelstrich", {"--", "--zoom"}, "Unerwartetes Argument „--zoom“." + hinweis);
     fehler("help mit Wert", {"--help=ja"}, "„--help“ nimmt keinen Wert." + hinweis);
-    fehler("zoom ohne Faktor", {"--zoom"}, "Nach „--zoom“ fehlt der Faktor (0.5 bis 4).");
+    fehler("zoom ohne Faktor", {"--zoom"}, "Nach „--zoom“ fehlt der Faktor (0.5 bis 4 oder max).");
     fehler("Qt platform ohne Wert", {"-platform"}, "Nach „-platform“ fehlt der Wert.");
-    fehler("zoom leer", {"--zoom="}, "Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „“.");
+    fehler("zoom leer", {"--zoom="}, "Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 oder „max“ sein, nicht „“.");
     zoomFehler("zoom Wort", "gross");
     zoomFehler("zoom mit Einheit", "1.5x");
     zoomFehler("zoom Prozent", "150%");
@@ -110,6 +115,9 @@ void TestKommandozeile::endetSofort_data()
     zoomFehler("zoom unendlich", "inf");
     zoomFehler("zoom keine Zahl", "nan");
     zoomFehler("zoom riesig", "1e400");
+    zoomFehler("zoom maximal", "maximal");
+    zoomFehler("zoom max mit Zahl", "max4");
+    zoomFehler("zoom Maximum", "Maximum");
     // clang-format on
 }
 

@@ -141,6 +141,8 @@ void TestProgramm::hilfeUndVersionOhneAnzeige()
     if (option.contains(QLatin1Char('h'))) {
         QVERIFY(lauf.aus.contains(
             QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n")));
+        QVERIFY(lauf.aus.contains(QStringLiteral(
+            "                  max oder zu groß für den Bildschirm: so groß, wie er fasst\n")));
         QVERIFY(zeilen(lauf.aus) <= 10);
     } else {
         QCOMPARE(zeilen(lauf.aus), 1);
@@ -154,8 +156,8 @@ void TestProgramm::fehlerOhneAnzeige_data()
     QTest::addColumn<QString>("fehler");
     QTest::newRow("unbekannte Option") << QStringList{"--farbe"}
                                        << "uhr: Unbekannte Option „--farbe“. „uhr --help“ zeigt die Optionen.\n";
-    QTest::newRow("zoom ohne Faktor") << QStringList{"--zoom"} << "uhr: Nach „--zoom“ fehlt der Faktor (0.5 bis 4).\n";
-    const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.\n");
+    QTest::newRow("zoom ohne Faktor") << QStringList{"--zoom"} << "uhr: Nach „--zoom“ fehlt der Faktor (0.5 bis 4 oder max).\n";
+    const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 oder „max“ sein, nicht „%1“.\n");
     for (const char *wert : {"0.49", "0", "4.01", "5", "abc", "1.5x", "-1", "inf"})
         QTest::addRow("zoom %s", wert) << QStringList{"--zoom", wert} << zoomFehler.arg(QLatin1String(wert));
     // clang-format on
