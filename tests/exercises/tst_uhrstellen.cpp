@@ -3,6 +3,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "exercises/form8.h"
+#include "exercises/stufenspalte.h"
 #include "exercises/uhrstellen.h"
 #include "tests/support/test_kontext.h"
 #include "ui/label.h"
@@ -159,7 +160,8 @@ void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()
     QCOMPARE(u.zielText(), "19 . 40  Uhr");
     QCOMPARE(u.t.zufall.left(), 0u);
     QCOMPARE(u.form.geometry().topLeft(), u.t.navigation.main.geometry().topLeft());
-    const QSize groesse(px(6510), px(8295));
+    // The layout's width and the column of levels.
+    const QSize groesse(px(6510 + Stufenspalte::breite), px(8295));
     QCOMPARE(u.form.size(), groesse);
     // The face belongs to this picture: larger than the main clock, hub unchanged.
     // 6015 twips less the border, halved.
