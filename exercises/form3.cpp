@@ -8,6 +8,7 @@
 #include "core/modus.h"
 #include "core/zahltext.h"
 #include "exercises/antwortmeldung.h"
+#include "exercises/fehlerhinweis.h"
 #include "exercises/uhrlesen.h"
 #include "exercises/uhrstellen.h"
 #include "exercises/uhrstufen.h"
@@ -135,9 +136,12 @@ void Form3::Befehl2_Click()
 {
     const Modul1 &m = m_k.m;
     const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
-    // The clock read right is said now: closing the box brings the next one.
-    if (richtig)
-        m_k.sprecher.say(uhrform(m.zeigerstd, m.zeigermin));
+    // The clock read right is said now: closing the box brings the next one. A wrong answer
+    // is told what went wrong where a typical mistake fits.
+    const std::string satz = richtig ? uhrform(m.zeigerstd, m.zeigermin)
+                                     : ablesehinweis({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+    if (!satz.empty())
+        m_k.sprecher.say(satz);
     if (antwortmeldung(m_k.meldungen, richtig))
         zufallsuhr();
 }

@@ -8,6 +8,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "exercises/antwortmeldung.h"
+#include "exercises/fehlerhinweis.h"
 #include "exercises/uhrstellen.h"
 #include "exercises/uhrstufen.h"
 #include "ui/colours.h"
@@ -93,7 +94,14 @@ void Form8::Befehl20_Click()
 {
     // After a right answer the child sets the next target from where the clock stands.
     const Modul1 &m = m_k.m;
-    if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
+    const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+    // A wrong clock is told what went wrong where a typical mistake fits.
+    if (!richtig) {
+        const std::string hinweis = stellhinweis({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+        if (!hinweis.empty())
+            m_k.sprecher.say(hinweis);
+    }
+    if (antwortmeldung(m_k.meldungen, richtig))
         einstellen();
 }
 

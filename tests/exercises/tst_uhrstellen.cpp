@@ -90,6 +90,12 @@ private slots:
     void klickAufDasZielSagtEs_data();
     void klickAufDasZielSagtEs();
 
+    // Guards against a wrong clock whose hint names another mistake, comes after the box
+    // instead of with it or is said twice, a hint where no typical mistake fits, and a right
+    // clock that gets one.
+    void fehlerSagtWasNichtStimmt_data();
+    void fehlerSagtWasNichtStimmt();
+
     // Guards against a way back that leaves modus set or the screen open.
     void abbruchFuehrtZumHauptfenster_data();
     void abbruchFuehrtZumHauptfenster();
@@ -374,6 +380,44 @@ void TestUhrstellen::klickAufDasZielSagtEs()
     QCOMPARE(u.t.sprecher.last(),
              std::string("Stelle die Uhr auf dreizehn Uhr eins. Das ist eine Minute nach eins."));
     QCOMPARE(u.form.Bild1->toolTip(), QString());
+}
+
+void TestUhrstellen::fehlerSagtWasNichtStimmt_data()
+{
+    // The clock opens at seven o'clock.
+    // clang-format off
+    QTest::addColumn<int>("zielstd");
+    QTest::addColumn<int>("zielmin");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("Zeiger vertauscht: 12.35 wie sieben Uhr gestellt") << 0 << 35
+        << "Schau noch einmal genau hin: Der kurze Zeiger zeigt die Stunden, der lange Zeiger die Minuten.";
+    QTest::newRow("Stunde stimmt am Nachmittag") << 19 << 20 << "Die Stunde stimmt. Stelle die Minuten noch genau ein.";
+    QTest::newRow("Minuten stimmen") << 9 << 0 << "Die Minuten stimmen. Stelle noch die Stunde ein.";
+    QTest::newRow("kein Hinweis passt") << 8 << 30 << "";
+    QTest::newRow("richtig") << 19 << 0 << "";
+    // clang-format on
+}
+
+void TestUhrstellen::fehlerSagtWasNichtStimmt()
+{
+    QFETCH(int, zielstd);
+    QFETCH(int, zielmin);
+    QFETCH(QString, hinweis);
+    const bool richtig = zielstd % 12 == 7 && zielmin == 0;
+    Uhrstellen u;
+    u.oeffnen(zielstd, zielmin);
+    if (richtig)
+        u.ziel(3, 25);
+    std::vector<std::string> gesagtBeiMeldung;
+    u.t.meldungen.onShow = [&](const MessageBox &) { gesagtBeiMeldung = u.t.sprecher.gesagt(); };
+    QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, richtig ? richtigText : falschText);
+    const std::vector<std::string> erwartet =
+        hinweis.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{hinweis.toStdString()};
+    QCOMPARE(gesagtBeiMeldung, erwartet);
+    QCOMPARE(u.t.sprecher.gesagt(), erwartet);
+    QCOMPARE(u.zielText(), richtig ? "03 . 25  Uhr" : zielzeitText(zielstd, zielmin));
 }
 
 void TestUhrstellen::abbruchFuehrtZumHauptfenster_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "clock/zeiger.h"
+#include "exercises/fehlerhinweis.h"
 #include "exercises/uhrlesen.h"
 #include "exercises/uhrstufen.h"
 #include "tests/support/scripted_random.h"
@@ -10,8 +11,20 @@
 #include <set>
 
 Q_DECLARE_METATYPE(Uhrstufe)
+Q_DECLARE_METATYPE(Zeit)
 
 namespace {
+const QString vertauscht = QStringLiteral(
+    "Schau noch einmal genau hin: Der kurze Zeiger zeigt die Stunden, der lange Zeiger die Minuten.");
+const QString nochNichtNaechste =
+    QStringLiteral("Fast richtig! Der kurze Zeiger ist noch nicht bei der nächsten Stunde angekommen.");
+const QString fuenfMinuten =
+    QStringLiteral("Fast richtig! Von einer Zahl zur nächsten sind es fünf Minuten.");
+const QString minutenZaehlen = QStringLiteral("Die Stunde stimmt. Zähle die Minuten noch einmal genau.");
+const QString kurzerZeiger = QStringLiteral("Die Minuten stimmen. Schau noch einmal auf den kurzen Zeiger.");
+const QString minutenStellen = QStringLiteral("Die Stunde stimmt. Stelle die Minuten noch genau ein.");
+const QString stundeStellen = QStringLiteral("Die Minuten stimmen. Stelle noch die Stunde ein.");
+
 // Every level with the minutes it shows.
 void jedeStufe()
 {
@@ -60,6 +73,18 @@ private slots:
     // Guards against numerals on the face of "1 min", or none below it.
     void zifferblattMitZiffernBisFuenfMinuten_data() { jedeStufe(); }
     void zifferblattMitZiffernBisFuenfMinuten();
+
+    // Guards against a hint that names another mistake than the child made, a hint for an
+    // answer no typical mistake fits or for a right one, and rows checked in another order.
+    void ablesehinweisNenntDenFehler_data();
+    void ablesehinweisNenntDenFehler();
+
+    // Guards against the same on "Uhr stellen", also for a target in the afternoon.
+    void stellhinweisNenntDenFehler_data();
+    void stellhinweisNenntDenFehler();
+
+    // Guards against hints about minutes past the hour on a level that shows only full hours.
+    void volleStundenKennenKeineMinutenhinweise();
 };
 
 void TestUhrstufen::stufenminuteZiehtGleichmaessigDieMinutenDerStufe()
@@ -135,6 +160,93 @@ void TestUhrstufen::zifferblattMitZiffernBisFuenfMinuten()
 {
     QFETCH(Uhrstufe, stufe);
     QCOMPARE(mitZiffern(stufe), stufe != Uhrstufe::jedeMinute);
+}
+
+void TestUhrstufen::ablesehinweisNenntDenFehler_data()
+{
+    // clang-format off
+    QTest::addColumn<Zeit>("uhr");
+    QTest::addColumn<Zeit>("eingabe");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("Zeiger vertauscht: 3.40 als 8.15") << Zeit{3, 40} << Zeit{8, 15} << vertauscht;
+    QTest::newRow("Zeiger vertauscht: 3.40 als 8.20") << Zeit{3, 40} << Zeit{8, 20} << vertauscht;
+    QTest::newRow("Zeiger vertauscht: 3.40 als 8.23, fünf daneben") << Zeit{3, 40} << Zeit{8, 23} << vertauscht;
+    QTest::newRow("Zeiger vertauscht: 12.30 als 6.00") << Zeit{0, 30} << Zeit{6, 0} << vertauscht;
+    QTest::newRow("Zeiger vertauscht über die volle Stunde: 11.50 als 10.02") << Zeit{11, 50} << Zeit{10, 2} << vertauscht;
+    QTest::newRow("Zeiger vertauscht, aber sechs daneben: 3.40 als 8.24") << Zeit{3, 40} << Zeit{8, 24} << "";
+    QTest::newRow("eine Stunde zu früh: 7.45 als 8.45") << Zeit{7, 45} << Zeit{8, 45} << nochNichtNaechste;
+    QTest::newRow("eine Stunde zu früh um halb: 7.30 als 8.30") << Zeit{7, 30} << Zeit{8, 30} << nochNichtNaechste;
+    QTest::newRow("eine Stunde zu früh über zwölf: 11.30 als 0.30") << Zeit{11, 30} << Zeit{0, 30} << nochNichtNaechste;
+    QTest::newRow("vor halb ist die nächste Stunde kein Versehen: 7.29 als 8.29") << Zeit{7, 29} << Zeit{8, 29} << kurzerZeiger;
+    QTest::newRow("Zahl als Minuten: 4.20 als 4.04") << Zeit{4, 20} << Zeit{4, 4} << fuenfMinuten;
+    QTest::newRow("Zahl als Minuten: 4.10 als 4.02") << Zeit{4, 10} << Zeit{4, 2} << fuenfMinuten;
+    QTest::newRow("Zahl als Minuten: 4.55 als 4.11") << Zeit{4, 55} << Zeit{4, 11} << fuenfMinuten;
+    QTest::newRow("unter zehn Minuten keine Zahl: 4.05 als 4.01") << Zeit{4, 5} << Zeit{4, 1} << minutenZaehlen;
+    QTest::newRow("eine Minute daneben") << Zeit{4, 10} << Zeit{4, 11} << minutenZaehlen;
+    QTest::newRow("vier Minuten daneben") << Zeit{4, 10} << Zeit{4, 6} << minutenZaehlen;
+    QTest::newRow("Minuten über die volle Stunde daneben: 9.58 als 9.01") << Zeit{9, 58} << Zeit{9, 1} << minutenZaehlen;
+    QTest::newRow("fünf Minuten daneben") << Zeit{4, 10} << Zeit{4, 5} << "";
+    QTest::newRow("falsche Stunde, Minuten richtig") << Zeit{4, 10} << Zeit{6, 10} << kurzerZeiger;
+    QTest::newRow("eine Stunde zu spät: 7.45 als 6.45") << Zeit{7, 45} << Zeit{6, 45} << kurzerZeiger;
+    QTest::newRow("zwölf Uhr als elf Uhr") << Zeit{0, 0} << Zeit{11, 0} << kurzerZeiger;
+    QTest::newRow("weit daneben") << Zeit{4, 10} << Zeit{9, 40} << "";
+    QTest::newRow("richtig") << Zeit{4, 10} << Zeit{4, 10} << "";
+    QTest::newRow("zwölf Uhr richtig") << Zeit{0, 0} << Zeit{0, 0} << "";
+    // clang-format on
+}
+
+void TestUhrstufen::ablesehinweisNenntDenFehler()
+{
+    QFETCH(Zeit, uhr);
+    QFETCH(Zeit, eingabe);
+    QFETCH(QString, hinweis);
+    QCOMPARE(QString::fromStdString(ablesehinweis(eingabe, uhr)), hinweis);
+}
+
+void TestUhrstufen::stellhinweisNenntDenFehler_data()
+{
+    // clang-format off
+    QTest::addColumn<Zeit>("ziel");
+    QTest::addColumn<Zeit>("uhr");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("Zeiger vertauscht: 3.40 als 8.15") << Zeit{3, 40} << Zeit{8, 15} << vertauscht;
+    QTest::newRow("Zeiger vertauscht, Ziel am Nachmittag: 15.40 als 8.20") << Zeit{15, 40} << Zeit{8, 20} << vertauscht;
+    QTest::newRow("Zeiger vertauscht über die volle Stunde: 11.50 als 10.01") << Zeit{11, 50} << Zeit{10, 1} << vertauscht;
+    QTest::newRow("Zeiger vertauscht, aber sechs daneben: 3.40 als 8.24") << Zeit{3, 40} << Zeit{8, 24} << "";
+    QTest::newRow("Stunde richtig, Minuten falsch") << Zeit{19, 40} << Zeit{7, 35} << minutenStellen;
+    QTest::newRow("Stunde richtig als zwölf Uhr") << Zeit{12, 15} << Zeit{0, 45} << minutenStellen;
+    QTest::newRow("Mitternacht, Minuten falsch") << Zeit{0, 15} << Zeit{0, 16} << minutenStellen;
+    QTest::newRow("Minuten richtig, Stunde falsch") << Zeit{7, 40} << Zeit{8, 40} << stundeStellen;
+    QTest::newRow("Minuten richtig, Nachmittag falsch") << Zeit{23, 0} << Zeit{10, 0} << stundeStellen;
+    QTest::newRow("beides falsch") << Zeit{7, 40} << Zeit{9, 10} << "";
+    QTest::newRow("richtig am Nachmittag") << Zeit{19, 40} << Zeit{7, 40} << "";
+    QTest::newRow("richtig um zwölf") << Zeit{12, 0} << Zeit{0, 0} << "";
+    // clang-format on
+}
+
+void TestUhrstufen::stellhinweisNenntDenFehler()
+{
+    QFETCH(Zeit, ziel);
+    QFETCH(Zeit, uhr);
+    QFETCH(QString, hinweis);
+    QCOMPARE(QString::fromStdString(stellhinweis(ziel, uhr)), hinweis);
+}
+
+void TestUhrstufen::volleStundenKennenKeineMinutenhinweise()
+{
+    ScriptedRandom zufall;
+    for (int stunde = 0; stunde < 24; ++stunde) {
+        zufall.pushBelow(stunde, 24);
+        zufall.push(0.5);
+        const Ablesung uhr = ablesen(zufallszeiger(Uhrstufe::volle, zufall));
+        QCOMPARE(uhr.zeigermin, 0);
+        for (int h = 0; h < 12; ++h)
+            for (int m = 0; m < 60; ++m) {
+                const QString hinweis = QString::fromStdString(ablesehinweis({h, m}, {uhr.zeigerstd, 0}));
+                QVERIFY2(hinweis != nochNichtNaechste && hinweis != fuenfMinuten,
+                         qPrintable(QStringLiteral("%1.%2 an %3 Uhr").arg(h).arg(m).arg(uhr.zeigerstd)));
+            }
+    }
 }
 
 QTEST_MAIN(TestUhrstufen)
