@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "core/modul1.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ struct Aufruf {
 
     // How much larger every window is drawn; 1 without --zoom.
     double zoom = 1;
+
+    // The level "Uhr ablesen" and "Uhr stellen" start with; every minute without --stufe.
+    Uhrstufe stufe = Uhrstufe::jedeMinute;
 };
 
 constexpr double kleinsterZoom = 0.5;
