@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "core/modul1.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,9 @@ struct Aufruf {
     QString zoomText;
     // "--zoom max": as large as the screen holds, at most `zoom` (groessterZoom).
     bool zoomMax = false;
+
+    // The level "Uhr ablesen" and "Uhr stellen" start with; every minute without --stufe.
+    Uhrstufe stufe = Uhrstufe::jedeMinute;
 };
 
 constexpr double kleinsterZoom = 0.5;

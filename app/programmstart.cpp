@@ -204,6 +204,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     // On X11 windows go to the device pixel, and one another program destroys counts as closed.
     const X11Integration x11;
     Modul1 modul1;
+    modul1.uhrstufe = aufruf.stufe;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
     // Made before the windows, which speak through it, and gone after them. Nothing of

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Uhrstufe)
+
 class TestKommandozeile : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +18,11 @@ private slots:
     // (-platform, -style) taken for mistakes.
     void startet_data();
     void startet();
+
+    // Guards against a level a teacher's shortcut asks for that "Uhr lesen" and "Uhr stellen"
+    // do not start with, or a start without --stufe that is not on every minute.
+    void stufeWirdGelesen_data();
+    void stufeWirdGelesen();
 
     // Guards against an English, missing or multi-line error, a status other than 2, and
     // help or version that start the program or end with an error status.
@@ -67,6 +74,32 @@ void TestKommandozeile::startet()
     QVERIFY(a.fehler.isEmpty());
 }
 
+void TestKommandozeile::stufeWirdGelesen_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<Uhrstufe>("stufe");
+    QTest::newRow("ohne Option jede Minute") << QStringList{} << Uhrstufe::jedeMinute;
+    QTest::newRow("volle") << QStringList{"--stufe", "volle"} << Uhrstufe::volle;
+    QTest::newRow("halbe mit Gleichheitszeichen") << QStringList{"--stufe=halbe"} << Uhrstufe::halbe;
+    QTest::newRow("viertel") << QStringList{"--stufe", "viertel"} << Uhrstufe::viertel;
+    QTest::newRow("Viertel wie auf dem Knopf") << QStringList{"--stufe", "Viertel"} << Uhrstufe::viertel;
+    QTest::newRow("5") << QStringList{"--stufe", "5"} << Uhrstufe::fuenfMinuten;
+    QTest::newRow("1") << QStringList{"--stufe", "1"} << Uhrstufe::jedeMinute;
+    QTest::newRow("mit einem Strich") << QStringList{"-stufe", "halbe"} << Uhrstufe::halbe;
+    QTest::newRow("mit zoom") << QStringList{"--zoom", "1.5", "--stufe", "volle"} << Uhrstufe::volle;
+    QTest::newRow("letzte Stufe gilt")
+        << QStringList{"--stufe", "volle", "--stufe", "5"} << Uhrstufe::fuenfMinuten;
+}
+
+void TestKommandozeile::stufeWirdGelesen()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(Uhrstufe, stufe);
+    const Aufruf a = kommandozeileLesen(QStringList{"uhr"} + argumente);
+    QVERIFY2(!a.sofortEnde, qPrintable(a.fehler));
+    QCOMPARE(a.stufe, stufe);
+}
+
 void TestKommandozeile::endetSofort_data()
 {
     // clang-format off
@@ -89,8 +122,8 @@ void TestKommandozeile::endetSofort_data()
 
     ausgabe("--version", {"--version"}, "uhr 7.3\n");
     ausgabe("-v", {"-v"}, "uhr 7.3\n");
-    ausgabe("--help", {"--help"}, "Aufruf: uhr [--zoom FAKTOR]\n");
-    ausgabe("-h", {"-h"}, "Aufruf: uhr [--zoom FAKTOR]\n");
+    ausgabe("--help", {"--help"}, "Aufruf: uhr [--zoom FAKTOR] [--stufe STUFE]\n");
+    ausgabe("-h", {"-h"}, "Aufruf: uhr [--zoom FAKTOR] [--stufe STUFE]\n");
     ausgabe("help vor falschem zoom", {"--help", "--zoom", "9"}, "Aufruf: uhr");
 
     fehler("unbekannte lange Option", {"--farbe"}, "Unbekannte Option „--farbe“." + hinweis);
@@ -118,6 +151,21 @@ void TestKommandozeile::endetSofort_data()
     zoomFehler("zoom maximal", "maximal");
     zoomFehler("zoom max mit Zahl", "max4");
     zoomFehler("zoom Maximum", "Maximum");
+    const auto stufenFehler = [&](const char *name, const char *wert) {
+        fehler(name, {"--stufe", wert},
+               QStringLiteral("Die Stufe für --stufe muss volle, halbe, viertel, 5 oder 1 sein, nicht „%1“.")
+                   .arg(QString::fromUtf8(wert)));
+    };
+    fehler("stufe ohne Wert", {"--stufe"}, "Nach „--stufe“ fehlt die Stufe (volle, halbe, viertel, 5 oder 1).");
+    fehler("stufe leer", {"--stufe="}, "Die Stufe für --stufe muss volle, halbe, viertel, 5 oder 1 sein, nicht „“.");
+    fehler("unbekannte Option nach stufe", {"--stufe=volle", "--vollbild"}, "Unbekannte Option „--vollbild“." + hinweis);
+    stufenFehler("stufe 2", "2");
+    stufenFehler("stufe 15", "15");
+    stufenFehler("stufe 0", "0");
+    stufenFehler("stufe ganze", "ganze");
+    stufenFehler("stufe Viertelstunden", "Viertelstunden");
+    stufenFehler("stufe 5 min", "5 min");
+    stufenFehler("stufe Zahl mit Komma", "1,0");
     // clang-format on
 }
 

@@ -124,8 +124,8 @@ void TestProgramm::hilfeUndVersionOhneAnzeige_data()
     QTest::addColumn<QString>("anfang");
     QTest::newRow("--version") << "--version" << QStringLiteral("uhr " UHR_VERSION "\n");
     QTest::newRow("-v") << "-v" << QStringLiteral("uhr " UHR_VERSION "\n");
-    QTest::newRow("--help") << "--help" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR]\n");
-    QTest::newRow("-h") << "-h" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR]\n");
+    QTest::newRow("--help") << "--help" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR] [--stufe STUFE]\n");
+    QTest::newRow("-h") << "-h" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR] [--stufe STUFE]\n");
 }
 
 void TestProgramm::hilfeUndVersionOhneAnzeige()
