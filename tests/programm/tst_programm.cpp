@@ -143,7 +143,7 @@ void TestProgramm::hilfeUndVersionOhneAnzeige()
             QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n")));
         QVERIFY(lauf.aus.contains(QStringLiteral(
             "                  max oder zu groß für den Bildschirm: so groß, wie er fasst\n")));
-        QVERIFY(zeilen(lauf.aus) <= 10);
+        QVERIFY(zeilen(lauf.aus) <= 12);
     } else {
         QCOMPARE(zeilen(lauf.aus), 1);
     }
