@@ -25,8 +25,31 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <vector>
+
+namespace {
+
+// Set once the program itself asked for X11 first.
+bool x11Vorgezogen = false;
+
+}  // namespace
+
+void plattformWaehlen(int argc, char **argv)
+{
+    // Qt itself reads an empty variable as none.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    // As Qt reads its option: -platform NAME or --platform NAME.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    x11Vorgezogen = true;
+}
 
 void zoomVorbereiten(double zoom)
 {
@@ -107,6 +130,17 @@ void anzeigeGefunden()
         const std::lock_guard<std::mutex> halten(sperre);
         meldungen.swap(gehalten);
     }
+    if (x11Vorgezogen && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // Qt's English lines about the X11 it could not open would say the program failed.
+        std::erase_if(meldungen, [](const Meldung &m) {
+            return m.kategorie == "qt.qpa.xcb"
+                || (m.kategorie == "qt.qpa.plugin" && m.text.contains(QLatin1String("\"xcb\"")));
+        });
+        std::fprintf(stderr,
+                     "uhr: Die X11-Anzeige „%s“ antwortet nicht; Uhr läuft darum unter Wayland, und seine "
+                     "Fenster öffnen sich, wo die Arbeitsoberfläche sie hinsetzt.\n",
+                     qgetenv("DISPLAY").constData());
+    }
     for (const Meldung &m : meldungen)
         qt_message_output(
             m.typ,
@@ -141,6 +175,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
             std::fprintf(stderr, "%s\n", qPrintable(aufruf.fehler));
         return aufruf.status;
     }
+    plattformWaehlen(argc, argv);
     zoomVorbereiten(aufruf.zoom);
 
     anzeigeFehlerAbfangen();
