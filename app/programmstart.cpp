@@ -20,13 +20,16 @@
 #include "ui/units.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +151,40 @@ void anzeigeGefunden()
             m.text);
 }
 
+namespace {
+
+// Calls `danach` once, from the event loop, after `fenster` has painted for the first time,
+// or half a second after it was made where it does not paint (a window shown minimised).
+class NachErsterZeichnung : public QObject {
+public:
+    NachErsterZeichnung(QWidget &fenster, void (*danach)())
+        : QObject(&fenster)
+        , m_danach(danach)
+    {
+        fenster.installEventFilter(this);
+        QTimer::singleShot(500, this, &NachErsterZeichnung::ausfuehren);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, &NachErsterZeichnung::ausfuehren, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void ausfuehren()
+    {
+        if (void (*const danach)() = std::exchange(m_danach, nullptr)) {
+            danach();
+            deleteLater();
+        }
+    }
+
+    void (*m_danach)();
+};
+
+}  // namespace
+
 bool qtTexteDeutsch(QCoreApplication &app)
 {
     auto *uebersetzung = new QTranslator(&app);
@@ -196,7 +233,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
                    stderr);
     applyLightLook();
     zoomFertigstellen();
-    useProgramIcon();
+    useDesktopEntry();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -219,6 +256,8 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
         std::fflush(stderr);
         QCoreApplication::exit(1);
     });
+    // The icon, drawn from its vector picture at four sizes, waits for the first frame.
+    new NachErsterZeichnung(anwendung.form1(), useProgramIcon);
     if (vorDemZeigen)
         vorDemZeigen(anwendung.form1());
     anwendung.form1().show();

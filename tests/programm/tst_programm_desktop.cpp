@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,10 @@ private slots:
     // Guards against a zoom that does not reach the window, or reaches it unevenly.
     void zoomGibtFenstergroesse_data();
     void zoomGibtFenstergroesse();
+
+    // Guards against a main window that never gets the program's icon, which it is given
+    // only after its first frame, or gets it blank.
+    void hauptfensterBekommtDasProgrammsymbol();
 };
 
 void TestProgrammDesktop::initTestCase()
@@ -291,6 +296,27 @@ void TestProgrammDesktop::zoomGibtFenstergroesse()
         QFAIL(qPrintable(verbleib(uhr)));
     const QSize erwartet(qRound(px(6510) * faktor), qRound(px(6030) * faktor));
     QTRY_COMPARE(fenstergroesse(fenster), erwartet);
+}
+
+void TestProgrammDesktop::hauptfensterBekommtDasProgrammsymbol()
+{
+    QTemporaryDir laufzeit;
+    Laufend uhr({}, mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb")));
+    const QString fenster = fensterVon(uhr);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(uhr)));
+    // The window manager's picture of it, each size as xprop draws it in characters.
+    QString symbol;
+    QTRY_VERIFY_WITH_TIMEOUT((symbol = xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "_NET_WM_ICON"}))
+                                 .contains(QLatin1String("Icon (32 x 32)")),
+                             20000);
+    for (const char *groesse : {"16 x 16", "64 x 64", "128 x 128"})
+        QVERIFY2(symbol.contains(QStringLiteral("Icon (%1)").arg(QLatin1String(groesse))), groesse);
+    // Drawn: more than a quarter of the 32-pixel picture is not blank.
+    const QString bild =
+        symbol.section(QStringLiteral("Icon (32 x 32):"), 1).section(QStringLiteral("Icon ("), 0, 0);
+    const qsizetype zeichen = bild.count(QRegularExpression(QStringLiteral("[^\\s]")));
+    QVERIFY2(zeichen > 32 * 32 / 4, qPrintable(bild));
 }
 
 int main(int argc, char *argv[])
