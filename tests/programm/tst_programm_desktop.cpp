@@ -363,7 +363,12 @@ void TestProgrammDesktop::zuGrosserZoomNimmtWasPasst()
     qInfo("screen %dx%d: %s", bildschirm.width(), bildschirm.height(), qPrintable(zoomtext(zoom)));
     QVERIFY(zoom < 3.9);
     QTRY_COMPARE(fenstergroesse(fenster), QSize(qRound(px(6510) * zoom), qRound(px(6030) * zoom)));
-    const QString fehler = QString::fromUtf8(uhr.p->readAllStandardError());
+    // What the program wrote before its window is read only as the event loop runs.
+    QString fehler;
+    if (!geschrieben.isEmpty())
+        QTRY_VERIFY((fehler += QString::fromUtf8(uhr.p->readAllStandardError())).endsWith(QLatin1Char('\n')));
+    uhr.p->waitForReadyRead(200);
+    fehler += QString::fromUtf8(uhr.p->readAllStandardError());
     if (geschrieben.isEmpty())
         QVERIFY2(!fehler.contains(QLatin1String("passt nicht")), qPrintable(fehler));
     else
