@@ -5,6 +5,7 @@
 #include "clock/uhr.h"
 #include "clock/zeigerknoepfe.h"
 #include "core/bildschirm.h"
+#include "exercises/stufenspalte.h"
 
 class Label;
 class PictureArea;
@@ -15,6 +16,10 @@ class Form8 : public Bildschirm, public Zeigerknoepfe {
     Q_OBJECT
 public:
     explicit Form8(Kontext k);
+
+    // The client area in twips, the column of levels at its right included.
+    static constexpr int clientBreite = 6510 + Stufenspalte::breite;
+    static constexpr int clientHoehe = 8295;
 
     void vomHauptfenster() override;
 
@@ -29,6 +34,7 @@ public:
     QPushButton *Befehl19;  // "Abbruch"
     QPushButton *Command1;  // "N e u"
     QPushButton *Befehl20;  // "Eingabe"
+    Stufenspalte *stufen;   // "Stufe": the level, shared with "Uhr ablesen"
 
 protected:
     void geoeffnet() override;
@@ -36,6 +42,7 @@ protected:
 private:
     void Befehl20_Click();
     void Bezeichnung14_Click();
+    void stufeGewaehlt(Uhrstufe stufe);
 
     Uhr m_uhr;
 };

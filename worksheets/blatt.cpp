@@ -57,10 +57,15 @@ std::string druckfrage(Ansicht ansicht)
     return "      " + was + " drucken?" + zeilenumbruch + "        (Arial in Schriftgröße 20)";
 }
 
-std::optional<std::string> druckmeldung(PrintResult ergebnis)
+namespace {
+
+// `wurde` says what was printed ("Das Arbeitsblatt wurde"), `blaetter` what went to the
+// printer ("das Blatt"), `wartet` that it waits in the queue ("das Blatt wartet").
+std::optional<std::string> meldungNachDruck(PrintResult ergebnis, const std::string &wurde,
+                                            const std::string &blaetter, const std::string &wartet)
 {
-    const std::string nichtGedruckt = "Das Arbeitsblatt wurde nicht gedruckt.";
-    const auto zeilen = [](const std::string &erste, const char *zweite) {
+    const std::string nichtGedruckt = wurde + " nicht gedruckt.";
+    const auto zeilen = [](const std::string &erste, const std::string &zweite) {
         return erste + zeilenumbruch + zweite;
     };
     switch (ergebnis) {
@@ -68,8 +73,8 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
     case PrintResult::Cancelled:
         return std::nullopt;
     case PrintResult::PrinterStopped:
-        return zeilen("Das Arbeitsblatt wurde an den Drucker geschickt.",
-                      "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
+        return zeilen(wurde + " an den Drucker geschickt.",
+                      "Der Drucker ist angehalten; " + wartet + ", bis er wieder läuft.");
     case PrintResult::NoPrinter:
         return zeilen(nichtGedruckt, "Es ist kein Drucker eingerichtet.");
     case PrintResult::NoAnswer:
@@ -81,7 +86,21 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
     case PrintResult::Failed:
         break;
     }
-    return zeilen(nichtGedruckt, "Der Drucker hat das Blatt nicht angenommen.");
+    return zeilen(nichtGedruckt, "Der Drucker hat " + blaetter + " nicht angenommen.");
+}
+
+}  // namespace
+
+std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht)
+{
+    return meldungNachDruck(ergebnis,
+                            ansicht == Ansicht::Loesungen ? "Die Lösungen wurden" : "Das Arbeitsblatt wurde",
+                            "das Blatt", "das Blatt wartet");
+}
+
+std::optional<std::string> satzdruckmeldung(PrintResult ergebnis)
+{
+    return meldungNachDruck(ergebnis, "Der Klassensatz wurde", "die Blätter", "die Blätter warten");
 }
 
 bool pdfStattDruck(PrintResult ergebnis)

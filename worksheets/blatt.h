@@ -38,9 +38,11 @@ void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker,
 // The question before printing, two lines.
 std::string druckfrage(Ansicht ansicht);
 
-// What the child is told after a print: two lines, or nothing when the sheet went to
-// the printer or no printer was chosen.
-std::optional<std::string> druckmeldung(PrintResult ergebnis);
+// What the child is told after a print of `ansicht`, the tasks or the answers: two lines,
+// or nothing when the sheet went to the printer or no printer was chosen.
+std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht);
+// The same after the print of a class set.
+std::optional<std::string> satzdruckmeldung(PrintResult ergebnis);
 // Whether that message offers to save the sheet as PDF instead: where the sheet was not
 // printed and does not wait in a queue either.
 bool pdfStattDruck(PrintResult ergebnis);

@@ -52,7 +52,7 @@ void schmalGenug(QPushButton *knopf)
 
 Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben,
              ClassSetDialogs *satzdialoge, RandomSource *satznummern)
-    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, colour::lightCyan)
+    : Bildschirm(k, "Arbeitsblatt", clientBreite, clientHoehe, colour::lightCyan)
     , m_drucker(drucker)
     , m_dialoge(dialoge)
     , m_schreiben(std::move(schreiben))
@@ -190,7 +190,9 @@ void Form7::gedruckt(PrintResult ergebnis)
     const std::optional<Gezeigt> blatt = std::exchange(m_imDruck, std::nullopt);
     const std::optional<Klassensatz> satz = std::exchange(m_satzImDruck, std::nullopt);
     satzVorbei();
-    const std::optional<std::string> text = druckmeldung(ergebnis);
+    const std::optional<std::string> text =
+        satz ? satzdruckmeldung(ergebnis)
+             : druckmeldung(ergebnis, blatt ? blatt->ansicht : m_gezeigt.ansicht);
     if (!text)
         return;
     const char *const ueber = satz ? satztitel : titel;

@@ -34,6 +34,10 @@ public:
           ClassSetDialogs *satzdialoge = nullptr, RandomSource *satznummern = nullptr);
     ~Form7() override;
 
+    // The client area in twips.
+    static constexpr int clientBreite = 6510;
+    static constexpr int clientHoehe = 7725;
+
     void vomHauptfenster() override;
     // How long a class set is made before its progress shows (tests shorten it).
     void fortschrittNach(int ms) { m_satzAnzeige.setInterval(ms); }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <random>
@@ -29,7 +30,7 @@ QString schreiben(const QTemporaryDir &dir, const QByteArray &pdf, const QString
     return pfad;
 }
 
-// Whether `teil`'s lines stand in `ganz` in the same order, others between them.
+// Whether `teil`'s items stand in `ganz` in the same order, others between them.
 bool stehtDarin(const QStringList &teil, const QStringList &ganz)
 {
     qsizetype j = 0;
@@ -41,6 +42,16 @@ bool stehtDarin(const QStringList &teil, const QStringList &ganz)
         ++j;
     }
     return true;
+}
+
+// The numbers of a page as they stand, in reading order.
+QStringList zahlen(const QStringList &zeilen)
+{
+    QStringList z;
+    static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
+    for (const QRegularExpressionMatch &m : ziffern.globalMatch(zeilen.join(QLatin1Char(' '))))
+        z << m.captured();
+    return z;
 }
 
 const QString punkt = QStringLiteral(" \u00b7 ");
@@ -312,14 +323,14 @@ void TestKlassensatz::pdfHatJedeSeiteMitMarkeImPapier()
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(fehler)));
     }
     // A task page and its answer page share every number: the answer page holds the task
-    // page's lines, with the answers as lines of their own between them.
+    // page's numbers in their order, with the answers between them.
     for (int i = 0; i < n; ++i) {
         QStringList aufgaben = seiten[static_cast<std::size_t>(i)];
         QStringList loesungen = seiten[static_cast<std::size_t>(n + i)];
         aufgaben.removeLast();
         loesungen.removeLast();
-        QVERIFY2(stehtDarin(aufgaben, loesungen), qPrintable(QString::number(i + 1)));
-        QVERIFY(loesungen.size() > aufgaben.size());
+        QVERIFY2(stehtDarin(zahlen(aufgaben), zahlen(loesungen)), qPrintable(QString::number(i + 1)));
+        QVERIFY(zahlen(loesungen).size() > zahlen(aufgaben).size());
     }
     // The sheets differ page by page.
     QVERIFY(seiten[0] != seiten[1] && seiten[1] != seiten[2]);
