@@ -283,7 +283,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     // Made before the windows, which speak through it, and gone after them. Nothing of
     // speech starts before the child's first click.
     QtSpeech sprecher;
-    SystemPrinter drucker;
+    SystemPrinter drucker({}, {}, &meldungen);
     QtSaveDialogs dialoge;
     QtClassSetDialogs satzdialoge;
     // The numbers of class sets come from a generator of their own: asking for one leaves
