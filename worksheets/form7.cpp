@@ -284,9 +284,14 @@ void Form7::satzBegonnen()
 
 void Form7::seitenGemacht(int fertig, int gesamt)
 {
+    // A single sheet is made too soon to show; a set's pages made can no longer be dropped.
+    if (!m_satzImDruck)
+        return;
     if (fertig == 0)
         satzBegonnen();
     satzFortschritt(fertig, gesamt);
+    if (fertig == gesamt)
+        satzVorbei();
 }
 
 void Form7::satzFortschritt(int fertig, int gesamt)
@@ -298,11 +303,11 @@ void Form7::satzFortschritt(int fertig, int gesamt)
 void Form7::satzVorbei()
 {
     m_satzAnzeige.stop();
-    const bool fokus = m_satzfokus || focusWidget() == Befehl8;
+    m_satzfokus = m_satzfokus || focusWidget() == Befehl8;
     fortschritt->hide();
     Befehl8->hide();
     knoepfeFreigeben();
-    if (fokus && Befehl7->isEnabled()) {
+    if (m_satzfokus && Befehl7->isEnabled()) {
         Befehl7->setFocus();
         m_satzfokus = false;
     }
