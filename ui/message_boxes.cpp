@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +113,9 @@ std::optional<std::size_t> QtMessageBoxes::choose(const ChoiceBox &box)
         box.preselected && *box.preselected < box.items.size() ? static_cast<int>(*box.preselected) : -1);
     text->setBuddy(list);
     list->setAccessibleName(text->text());
+    // As tall as its items, up to ten; a longer list scrolls.
+    const int rows = std::min<int>(static_cast<int>(box.items.size()), 10);
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth());
 
     auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName(QStringLiteral("ok"));
@@ -123,13 +127,16 @@ std::optional<std::size_t> QtMessageBoxes::choose(const ChoiceBox &box)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(&dialog);
+    // Nothing in it grows: the frame offers no maximising.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(text);
     layout->addWidget(list);
     layout->addLayout(buttons);
-    // Room for the title in the frame, as in the message boxes.
+    // Room for the title in the frame, as in the message boxes, and for the longest item.
     QFont titleFont = dialog.font();
     titleFont.setBold(true);
-    dialog.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 160);
+    list->setMinimumWidth(std::max(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 140,
+                                   list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24));
 
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
