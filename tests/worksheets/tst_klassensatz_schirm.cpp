@@ -9,6 +9,7 @@
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
+#include "ui/label.h"
 #include "ui/save_dialogs.h"
 #include "worksheets/form7.h"
 #include "worksheets/klassensatz.h"
@@ -48,6 +49,8 @@ private slots:
     void fehlerBeimSchreibenNenntDateiUndGrund();
     void kurzerSatzZeigtKeinenFortschritt();
     void fortschrittAbbrechenSchreibtNichts();
+    void druckenSchicktDenSatzAlsEinenAuftrag_data();
+    void druckenSchicktDenSatzAlsEinenAuftrag();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -272,6 +275,95 @@ void TestKlassensatzSchirm::fortschrittAbbrechenSchreibtNichts()
     const QString zweiter = speichern(2, QStringLiteral("zweiter.pdf"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(zweiter), 20000);
     QTRY_VERIFY(f->Befehl7->isEnabled());
+}
+
+// "Drucken" in the dialog hands the whole set to the printer as one job: 2n pages, tasks
+// then answers, each with its mark. Until the printer answers, neither "Drucken" nor
+// "Klassensatz" takes a second print; where the set did not get there, the teacher is
+// told so and may save that very set as PDF.
+// Guards against a set printed sheet by sheet, two prints at once, and a failed set
+// reported as a single sheet or offered as another set.
+void TestKlassensatzSchirm::druckenSchicktDenSatzAlsEinenAuftrag_data()
+{
+    QTest::addColumn<PrintResult>("ergebnis");
+    QTest::addColumn<QString>("meldung");  // empty: none
+    QTest::newRow("gedruckt") << PrintResult::Printed << "";
+    QTest::newRow("kein Drucker gewählt") << PrintResult::Cancelled << "";
+    QTest::newRow("kein Drucker")
+        << PrintResult::NoPrinter
+        << "Der Klassensatz wurde nicht gedruckt.\n\rEs ist kein Drucker eingerichtet.";
+    QTest::newRow("Drucker angehalten")
+        << PrintResult::PrinterStopped
+        << "Der Klassensatz wurde an den Drucker geschickt.\n\r"
+           "Der Drucker ist angehalten; die Blätter warten, bis er wieder läuft.";
+}
+
+void TestKlassensatzSchirm::druckenSchicktDenSatzAlsEinenAuftrag()
+{
+    QFETCH(PrintResult, ergebnis);
+    QFETCH(QString, meldung);
+    oeffnen();
+    drucker->answerLater = true;
+    drucker->result = ergebnis;
+    satznummern->pushBelow(4711 - 1000, 9000);
+    satzdialoge->press(ClassSetAnswer::Action::Print, [](ClassSetAnswer &a) { a.count = 3; });
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Befehl7->setFocus();
+    f->Befehl7->click();
+    QCOMPARE(drucker->waiting(), std::size_t(1));
+    QVERIFY(!f->Befehl3->isEnabled());
+    QVERIFY(!f->Befehl7->isEnabled());
+    QVERIFY(f->wartehinweis->isVisible());
+    // The sheets still change meanwhile.
+    BlattWerte().skript(t->zufall, false);
+    f->Befehl4->click();
+    QVERIFY(!f->Befehl3->isEnabled());
+
+    const bool angebot = meldung.contains(QStringLiteral("nicht gedruckt"));
+    const QString pfad = m_dir->filePath(QStringLiteral("satz.pdf"));
+    if (angebot) {
+        t->meldungen.answer(MessageBox::Answer::SaveAsPdf);
+        dialoge->answer(pfad.toStdString());
+    }
+    drucker->answer();
+    QVERIFY(f->Befehl3->isEnabled());
+    QVERIFY(!f->wartehinweis->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Befehl7->isEnabled(), 20000);
+    QCOMPARE(QApplication::focusWidget(), f->Befehl7);
+
+    const Klassensatz satz = klassensatz(4711, Blatt::Blatt1, 3);
+    const bool genommen = ergebnis == PrintResult::Printed || ergebnis == PrintResult::PrinterStopped;
+    QCOMPARE(drucker->count(), std::size_t(genommen ? 1 : 0));
+    if (genommen) {
+        const std::vector<PrintPage> &seiten = drucker->jobs().front();
+        QCOMPARE(seiten.size(), std::size_t(6));
+        for (std::size_t i = 0; i < seiten.size(); ++i) {
+            const Ansicht ansicht = i < 3 ? Ansicht::Aufgaben : Ansicht::Loesungen;
+            const int nr = static_cast<int>(i % 3) + 1;
+            QCOMPARE(
+                seiten[i].sheet.lines,
+                druckblatt(Blatt::Blatt1, satz.blaetter[static_cast<std::size_t>(nr - 1)], ansicht).lines);
+            QCOMPARE(seiten[i].mark, satzmarke(satz, nr, ansicht));
+        }
+    }
+    if (meldung.isEmpty()) {
+        QCOMPARE(t->meldungen.count(), std::size_t(0));
+        return;
+    }
+    QCOMPARE(t->meldungen.count(), std::size_t(1));
+    const MessageBox &m = t->meldungen.last();
+    QCOMPARE(m.title, std::string("VEK-Uhr: Klassensatz"));
+    QCOMPARE(QString::fromStdString(m.text), meldung);
+    QCOMPARE(m.buttons, angebot ? MessageBox::Buttons::SaveAsPdfOk : MessageBox::Buttons::Ok);
+    QCOMPARE(dialoge->count(), std::size_t(angebot ? 1 : 0));
+    if (!angebot)
+        return;
+    QCOMPARE(dialoge->asked().front().fileName, std::string("Klassensatz-4711-Blatt-1.pdf"));
+    if (!pdftotextDa())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pfad), 20000);
+    QCOMPARE(seitenWoerter(pfad).size(), std::size_t(6));
 }
 
 QTEST_MAIN(TestKlassensatzSchirm)
