@@ -68,6 +68,11 @@ QPointF PictureArea::toPixels(double x, double y) const
     return QPointF(pxF(x), pxF(y));
 }
 
+QPointF PictureArea::twipsAt(const QPointF &position) const
+{
+    return QPointF(twips(position.x() - m_border), twips(position.y() - m_border));
+}
+
 void PictureArea::touched(const QRectF &rect)
 {
     const QRect widgetRect =
@@ -122,8 +127,8 @@ void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t
 {
     // A wide line is filled as its outline: a rectangle reaching half the width past
     // both ends. Filling four corners costs a fraction of Qt's stroker, and a hand step
-    // happens ten times a second. No antialiasing: erasing with a line one pixel wider
-    // must leave nothing behind, which soft edges would.
+    // happens ten times a second. Soft edges: what moves is taken away by bringing back
+    // the kept background (restoreUnderLine), never by painting over it.
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
     const double half = m_lineWidth / 2.0;
@@ -134,6 +139,7 @@ void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t
     const QPointF outline[4] = {a - along + across, b + along + across, b + along - across,
                                 a - along - across};
     QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(toQColor(colour));
     painter.drawPolygon(outline, 4);
@@ -142,6 +148,8 @@ void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t
 
 QRectF PictureArea::lineBounds(const QPointF &a, const QPointF &b) const
 {
+    // The corners lie half the width times the square root of two from the ends; a soft
+    // edge touches at most one device pixel more.
     const double reach = m_lineWidth + 1;
     return QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
 }
@@ -149,11 +157,14 @@ QRectF PictureArea::lineBounds(const QPointF &a, const QPointF &b) const
 void PictureArea::filledBox(double x1, double y1, double x2, double y2)
 {
     QPainter painter(&m_image);
-    const QColor foreground = toQColor(systemWindowText);
-    painter.setPen(QPen(foreground, m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(foreground);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The box with its outline of the present width, square-cornered: the box grown by
+    // half the width, filled.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(systemWindowText));
     const QRectF box = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
-    painter.drawRect(box);
+    const double half = m_lineWidth / 2.0;
+    painter.drawRect(box.adjusted(-half, -half, half, half));
     const double reach = m_lineWidth + 1;
     touched(box.adjusted(-reach, -reach, reach, reach));
 }

@@ -46,6 +46,9 @@ public:
     // to begin with): the picture starts blank, and a kept background no longer fits.
     void setDevicePixelRatio(qreal ratio);
 
+    // A position on the widget, in logical pixels, in the drawing's twips.
+    QPointF twipsAt(const QPointF &position) const;
+
     // The drawn image (inner area only), at device resolution.
     const QImage &image() const { return m_image; }
     // The region repainted since the last call, in widget pixels; for tests.
