@@ -23,6 +23,7 @@ Form8::Form8(Kontext k)
     : Bildschirm(k, "Uhr stellen", 6510, 8295, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
+    , m_griff(*Bild1, m_uhr, [this](Zeigerstand neu) { zeigen(neu); })
 {
     // Only this screen and the main window set their size when they open.
     groesseBeimOeffnen();
@@ -53,10 +54,7 @@ Form8::Form8(Kontext k)
     Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift, "Command1");
     Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift, "Befehl20");
 
-    zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) {
-        const Zeigerstand neu = zeigerschritt(m_uhr.stand(), s);
-        zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu));
-    });
+    zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) { zeigen(zeigerschritt(m_uhr.stand(), s)); });
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
     connect(Bezeichnung14, &Label::clicked, this, &Form8::Bezeichnung14_Click);
@@ -73,6 +71,11 @@ void Form8::geoeffnet()
     // Every visit starts at seven o'clock.
     zeigerMitteilen(m_k.m, siebenUhr, m_uhr.zifferblattzeichnen(siebenUhr));
     einstellen();
+}
+
+void Form8::zeigen(Zeigerstand neu)
+{
+    zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu));
 }
 
 void Form8::einstellen()
