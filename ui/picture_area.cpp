@@ -78,7 +78,11 @@ void PictureArea::touched(const QRectF &rect)
     const QRect widgetRect =
         rect.translated(m_border, m_border).toAlignedRect().intersected(innerRect().toAlignedRect());
     m_dirty |= widgetRect;
-    update(widgetRect);
+    // One rectangle around all that changed before the next paint: Qt repaints a region
+    // of several overlapping rectangles (two hands, taken away and drawn, and the hub) many
+    // times slower than the one rectangle around them.
+    m_unpainted |= widgetRect;
+    update(m_unpainted);
 }
 
 QRect PictureArea::takeDirtyRect()
@@ -125,24 +129,17 @@ void PictureArea::point(double x, double y, std::uint32_t colour)
 
 void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    // A wide line is filled as its outline: a rectangle reaching half the width past
-    // both ends. Filling four corners costs a fraction of Qt's stroker, and a hand step
-    // happens ten times a second. Soft edges: what moves is taken away by bringing back
-    // the kept background (restoreUnderLine), never by painting over it.
+    // A solid pen with square ends, soft-edged: Qt's raster engine draws such a line on a
+    // path of its own, several times quicker than the same rectangle filled as a polygon
+    // with soft edges or a pen of another cap; a hand step happens ten times a second,
+    // sixty while a child drags. What moves is taken away by bringing back the kept
+    // background (restoreUnderLine), never by painting over it.
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
-    const double half = m_lineWidth / 2.0;
-    const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF along = length > 0 ? d * (half / length) : QPointF(half, 0);
-    const QPointF across(-along.y(), along.x());
-    const QPointF outline[4] = {a - along + across, b + along + across, b + along - across,
-                                a - along - across};
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(colour));
-    painter.drawPolygon(outline, 4);
+    painter.setPen(QPen(toQColor(colour), m_lineWidth, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(a, b);
     touched(lineBounds(a, b));
 }
 
@@ -232,6 +229,7 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureArea::paintEvent(QPaintEvent *event)
 {
+    m_unpainted = QRect();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRectF inner = innerRect();

@@ -80,5 +80,7 @@ private:
     QImage m_kept;
     QColor m_keptBackground = Qt::white;
     QRect m_dirty;
+    // What has changed since the last paint.
+    QRect m_unpainted;
     std::unique_ptr<QSvgRenderer> m_picture;
 };
