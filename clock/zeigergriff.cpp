@@ -18,8 +18,7 @@ Ort ortIn(const PictureArea &bild, QPointF position)
 }  // namespace
 
 Zeigergriff::Zeigergriff(PictureArea &bild, const Uhr &uhr, std::function<void(Zeigerstand)> zeigen)
-    : QObject(&bild)
-    , m_bild(bild)
+    : m_bild(bild)
     , m_uhr(uhr)
     , m_zeigen(std::move(zeigen))
 {

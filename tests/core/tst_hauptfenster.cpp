@@ -163,6 +163,10 @@ private slots:
     void ziehenGleichtDenKnopfklicks_data();
     void ziehenGleichtDenKnopfklicks();
 
+    // Guards against a second finger on the board that turns the other hand, or makes the
+    // first one jump, while the first finger drags.
+    void nurDerErsteFingerZieht();
+
     // Guards against a click on a hand that no longer says the time, or a drag that does.
     void klickOhneZiehenSagtDieZeit_data();
     void klickOhneZiehenSagtDieZeit();
@@ -575,6 +579,31 @@ void TestHauptfenster::ziehenGleichtDenKnopfklicks()
     for (int i = 0; i < klicks; ++i)
         QTest::mouseClick(::knopf(b.form1(), knopf), Qt::LeftButton);
     QCOMPARE(gezogen, uhrbild(b));
+}
+
+void TestHauptfenster::nurDerErsteFingerZieht()
+{
+    TestAnwendung &a = neu();
+    const Zeigerstand start = zeigend(10, 0);
+    a.m.stunde = start.stunde;
+    a.m.minute = start.minute;
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const Uhrgeometrie &g = f.uhr().geometrie();
+    PictureArea *bild = f.Bild1;
+    // 10:00: the first finger on the minute hand at twelve, a second on the hour hand at ten.
+    QTest::touchEvent(bild, finger)
+        .press(0, aufDemZifferblatt(*bild, g, 0, 0.8), bild)
+        .press(1, aufDemZifferblatt(*bild, g, 50, 0.55), bild);
+    for (const double m : bogen(1, 10, 1))
+        QTest::touchEvent(bild, finger)
+            .move(0, aufDemZifferblatt(*bild, g, m, 0.8), bild)
+            .move(1, aufDemZifferblatt(*bild, g, 50 - m, 0.55), bild);
+    QTest::touchEvent(bild, finger)
+        .release(0, aufDemZifferblatt(*bild, g, 10, 0.8), bild)
+        .release(1, aufDemZifferblatt(*bild, g, 40, 0.55), bild);
+    QCOMPARE(ablesung(f), QStringLiteral("10.10 22.10"));
 }
 
 void TestHauptfenster::klickOhneZiehenSagtDieZeit_data()
