@@ -134,6 +134,14 @@ int weichePixel(const QImage &bild, const QRect &bereich, QRgb a, QRgb b)
     return anzahl;
 }
 
+// The layout drawn at `s` while it lives, as a zoom below 1 lays the program out.
+struct Layoutmassstab {
+    explicit Layoutmassstab(double s) { setLayoutScale(s); }
+    ~Layoutmassstab() { setLayoutScale(1); }
+    Layoutmassstab(const Layoutmassstab &) = delete;
+    Layoutmassstab &operator=(const Layoutmassstab &) = delete;
+};
+
 int verschiedenePixel(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
@@ -408,10 +416,7 @@ void TestUhr::zeigerUndNabeSindGeglaettet()
 {
     QFETCH(double, faktor);
     QFETCH(double, layout);
-    struct Layout {
-        explicit Layout(double s) { setLayoutScale(s); }
-        ~Layout() { setLayoutScale(1); }
-    } massstab(layout);
+    const Layoutmassstab massstab(layout);
     PictureArea bild(nullptr, 240, 240, 4455, 4455);
     bild.setDevicePixelRatio(faktor);
     Uhr uhr(bild);
@@ -453,17 +458,24 @@ void TestUhr::zeigerLassenBeiJederSkalaKeineSpur_data()
 {
     QTest::addColumn<int>("groesse");
     QTest::addColumn<double>("faktor");
+    QTest::addColumn<double>("layout");
     for (const double faktor : {1.0, 1.25, 1.5, 2.0}) {
         const QByteArray f = QByteArray::number(faktor);
-        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor;
-        QTest::newRow("große Uhr bei " + f) << 6015 << faktor;
+        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor << 1.0;
+        QTest::newRow("große Uhr bei " + f) << 6015 << faktor << 1.0;
     }
+    // The ends of the zoom: laid out at half the size, and four device pixels to the pixel.
+    QTest::newRow("Hauptuhr bei Zoom 0.5") << 4455 << 1.0 << 0.5;
+    QTest::newRow("große Uhr bei Zoom 0.5") << 6015 << 1.0 << 0.5;
+    QTest::newRow("Hauptuhr bei 4") << 4455 << 4.0 << 1.0;
 }
 
 void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
 {
     QFETCH(int, groesse);
     QFETCH(double, faktor);
+    QFETCH(double, layout);
+    const Layoutmassstab massstab(layout);
     PictureArea bild(nullptr, 240, 480, groesse, groesse);
     PictureArea vorbild(nullptr, 240, 480, groesse, groesse);
     bild.setDevicePixelRatio(faktor);
