@@ -93,7 +93,7 @@ QWidget &Anwendung::hauptfenster()
 void Anwendung::zurueckZumHauptfenster(QWidget &screen)
 {
     const QScopedValueRollback<bool> wechsel(m_wechsel, true);
-    rahmenMerken(screen);
+    lageMerken(screen);
     screen.hide();
     form1().show();
     form1().activateWindow();
@@ -103,7 +103,7 @@ void Anwendung::alleverbergen()
 {
     // The memory game is not among them: it hides itself when it is left.
     if (m_form1)
-        rahmenMerken(*m_form1);
+        lageMerken(*m_form1);
     verbergen(m_form1);
     verbergen(m_form3);
     verbergen(m_form4);

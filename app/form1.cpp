@@ -25,7 +25,7 @@
 using namespace colour;
 
 Form1::Form1(Kontext k, Hauptmenue &menue)
-    : ScreenWindow("U h r", 6510, 6030, lightCyan)
+    : ScreenWindow("U h r", clientBreite, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 240, 4455, 4455, "Bild1"))
     , m_k(k)
     , m_menue(menue)

@@ -23,6 +23,10 @@ class Form1 : public ScreenWindow, public Zeigerknoepfe {
 public:
     Form1(Kontext k, Hauptmenue &menue);
 
+    // The client area in twips.
+    static constexpr int clientBreite = 6510;
+    static constexpr int clientHoehe = 6030;
+
     // One tick of the auto-run Zeit1.
     void Zeit1_Timer();
     // Whether the auto-run is switched on ("ein" pressed, no "aus" since).

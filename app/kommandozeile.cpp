@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -33,12 +34,15 @@ QString hilfeHinweis()
 
 QString hilfetext()
 {
-    return QStringLiteral("Aufruf: %1 [--zoom FAKTOR]\n"
+    return QStringLiteral("Aufruf: %1 [--zoom FAKTOR] [--stufe STUFE]\n"
                           "Lernprogramm: die Uhr lesen und mit Uhrzeiten rechnen.\n"
                           "\n"
                           "Optionen:\n"
                           "  --zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n"
-                          "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme)\n"
+                          "                  (1.5 für Tafel und Beamer, 0.8 für kleine Bildschirme);\n"
+                          "                  max oder zu groß für den Bildschirm: so groß, wie er fasst\n"
+                          "  --stufe STUFE   „Uhr lesen“ und „Uhr stellen“ mit dieser Stufe beginnen:\n"
+                          "                  volle, halbe, viertel, 5 (Minuten) oder 1 (jede Minute)\n"
                           "  -h, --help      diese Hilfe zeigen\n"
                           "  -v, --version   die Versionsnummer zeigen")
         .arg(programm());
@@ -65,6 +69,30 @@ QString optionsname(const QString &argument)
     return name.section(QLatin1Char('='), 0, 0);
 }
 
+// The words --stufe takes, from the full hours to every minute.
+struct Stufenwort {
+    const char *wort;
+    Uhrstufe stufe;
+};
+constexpr Stufenwort stufenwoerter[] = {
+    {"volle", Uhrstufe::volle},    {"halbe", Uhrstufe::halbe},  {"viertel", Uhrstufe::viertel},
+    {"5", Uhrstufe::fuenfMinuten}, {"1", Uhrstufe::jedeMinute},
+};
+
+QString stufenliste()
+{
+    return QStringLiteral("volle, halbe, viertel, 5 oder 1");
+}
+
+// A teacher may write the level as its button reads, "Viertel".
+std::optional<Uhrstufe> stufe(const QString &text)
+{
+    for (const Stufenwort &s : stufenwoerter)
+        if (text.trimmed().compare(QLatin1String(s.wort), Qt::CaseInsensitive) == 0)
+            return s.stufe;
+    return std::nullopt;
+}
+
 // QCommandLineParser's own messages are English: find the fault again and say it in German.
 QString fehlertext(const QCommandLineParser &parser, const QStringList &argumente)
 {
@@ -80,13 +108,15 @@ QString fehlertext(const QCommandLineParser &parser, const QStringList &argument
         if (unbekannt.contains(name))
             return QStringLiteral("Unbekannte Option „%1“.").arg(geschrieben) + hilfeHinweis();
         const bool hatWert = argument.contains(QLatin1Char('='));
-        const bool brauchtWert = name == QLatin1String("zoom")
+        if (name == QLatin1String("stufe") && !hatWert && i + 1 == argumente.size())
+            return QStringLiteral("Nach „%1“ fehlt die Stufe (%2).").arg(geschrieben, stufenliste());
+        const bool brauchtWert = name == QLatin1String("zoom") || name == QLatin1String("stufe")
                               || std::find_if(std::begin(qtOptionenMitWert), std::end(qtOptionenMitWert),
                                               [&](const char *o) { return name == QLatin1String(o); })
                                      != std::end(qtOptionenMitWert);
         if (brauchtWert && !hatWert && i + 1 == argumente.size())
             return name == QLatin1String("zoom")
-                     ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4).").arg(geschrieben)
+                     ? QStringLiteral("Nach „%1“ fehlt der Faktor (0.5 bis 4 oder max).").arg(geschrieben)
                      : QStringLiteral("Nach „%1“ fehlt der Wert.").arg(geschrieben);
         if (!brauchtWert && hatWert)
             return QStringLiteral("„%1“ nimmt keinen Wert.").arg(geschrieben) + hilfeHinweis();
@@ -111,9 +141,11 @@ Aufruf kommandozeileLesen(const QStringList &argumente)
     const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("FAKTOR"));
+    const QCommandLineOption stufenoption(QStringLiteral("stufe"), QString(), QStringLiteral("STUFE"));
     parser.addOption(hilfe);
     parser.addOption(version);
     parser.addOption(zoom);
+    parser.addOption(stufenoption);
     for (const char *name : qtOptionenMitWert)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("wert")));
     for (const char *name : qtOptionenOhneWert)
@@ -132,13 +164,25 @@ Aufruf kommandozeileLesen(const QStringList &argumente)
     Aufruf aufruf;
     if (parser.isSet(zoom)) {
         const QString wert = parser.value(zoom);
-        bool ok = false;
-        const double faktor = zahl(wert, &ok);
+        aufruf.zoomText = wert.trimmed();
+        aufruf.zoomMax = aufruf.zoomText.compare(QLatin1String("max"), Qt::CaseInsensitive) == 0;
+        bool ok = aufruf.zoomMax;
+        const double faktor = aufruf.zoomMax ? groessterZoom : zahl(wert, &ok);
         if (!ok || !(faktor >= kleinsterZoom && faktor <= groessterZoom))
             return ende(2,
-                        QStringLiteral("Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.")
+                        QStringLiteral(
+                            "Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 oder „max“ sein, nicht „%1“.")
                             .arg(wert));
         aufruf.zoom = faktor;
+    }
+    if (parser.isSet(stufenoption)) {
+        const QString wert = parser.value(stufenoption);
+        const std::optional<Uhrstufe> gewaehlt = stufe(wert);
+        if (!gewaehlt)
+            return ende(
+                2,
+                QStringLiteral("Die Stufe für --stufe muss %1 sein, nicht „%2“.").arg(stufenliste(), wert));
+        aufruf.stufe = *gewaehlt;
     }
     return aufruf;
 }

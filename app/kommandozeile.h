@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "core/modul1.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,16 @@ struct Aufruf {
     QString ausgabe;
     QString fehler;
 
-    // How much larger every window is drawn; 1 without --zoom.
+    // How much larger every window is drawn; 1 without --zoom. Where the screen holds less,
+    // the start takes less (zoomgrenze.h).
     double zoom = 1;
+    // The factor as written after --zoom, empty without it.
+    QString zoomText;
+    // "--zoom max": as large as the screen holds, at most `zoom` (groessterZoom).
+    bool zoomMax = false;
+
+    // The level "Uhr ablesen" and "Uhr stellen" start with; every minute without --stufe.
+    Uhrstufe stufe = Uhrstufe::jedeMinute;
 };
 
 constexpr double kleinsterZoom = 0.5;

@@ -10,6 +10,7 @@
 #include "platform/cups_printer.h"
 #include "platform/qt_speech.h"
 #include "platform/single_instance.h"
+#include "platform/start_screen.h"
 #include "platform/x11_integration.h"
 #include "ui/fonts.h"
 #include "ui/light_look.h"
@@ -53,6 +54,40 @@ namespace {
 
 constexpr const char *ohneAnzeige =
     "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n";
+
+// Qt gives up: no platform could be opened. Its own English lines are of no use to a
+// teacher; the program ends before Qt aborts.
+[[noreturn]] void anzeigeFehlt()
+{
+    std::fputs(ohneAnzeige, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// While the screen is measured: the program's own application says again what matters.
+void waehrendDerMessung(QtMsgType typ, const QMessageLogContext &, const QString &)
+{
+    if (typ == QtFatalMsg)
+        anzeigeFehlt();
+}
+
+}  // namespace
+
+Zoomwahl zoomAufDemBildschirm(int argc, char **argv, const Aufruf &aufruf)
+{
+    if (aufruf.zoomText.isEmpty())
+        return {aufruf.zoom, {}};
+    const QtMessageHandler vorher = qInstallMessageHandler(waehrendDerMessung);
+    const std::optional<StartScreen> s = measureStartScreen(argc, argv);
+    qInstallMessageHandler(vorher);
+    if (!s)
+        return zoomWaehlen(aufruf, aufruf.zoomMax ? 1 : aufruf.zoom);
+    const QMargins rahmen = s->frame.value_or(ersatzrahmen(s->devicePixelRatio));
+    return zoomWaehlen(
+        aufruf, groessterPassenderZoom(s->availableArea, s->devicePixelRatio, rahmen, bildschirmgroessen()));
+}
+
+namespace {
 constexpr const char *ohneHauptfenster =
     "uhr: Ein anderes Programm hat das Fenster von Uhr entfernt; Uhr wird beendet.\n";
 
@@ -68,25 +103,22 @@ QtMessageHandler bisher = nullptr;
 
 void waehrendDesStarts(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
 {
-    if (typ == QtFatalMsg) {
-        // Qt gives up: no platform could be opened. Its own English lines are of no use
-        // to a teacher; the program ends before Qt aborts.
-        std::fputs(ohneAnzeige, stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (typ == QtFatalMsg)
+        anzeigeFehlt();
     const std::lock_guard<std::mutex> halten(sperre);
     gehalten.push_back({typ, QByteArray(kontext.category), text});
 }
 
 void waehrendDesLaufs(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
 {
-    // The X server went away: Qt ends the program with status 1 right after this English
-    // line, which is of no use to a teacher either.
+    // The X server went away: Qt would end the program with status 1 right after this
+    // English line, which is of no use to a teacher either. Ended here at once: on the
+    // way out through exit(), Xlib (Qt's GL integration holds a display) may meet the
+    // broken connection too and print its own English lines.
     if (typ == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
         std::fputs(ohneAnzeige, stderr);
         std::fflush(stderr);
-        return;
+        std::_Exit(1);
     }
     if (bisher)
         bisher(typ, kontext, text);
@@ -141,18 +173,22 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
             std::fprintf(stderr, "%s\n", qPrintable(aufruf.fehler));
         return aufruf.status;
     }
-    zoomVorbereiten(aufruf.zoom);
+    const Zoomwahl zoom = zoomAufDemBildschirm(argc, argv, aufruf);
+    zoomVorbereiten(zoom.zoom);
 
     anzeigeFehlerAbfangen();
     QApplication app(argc, argv);
     anzeigeGefunden();
 
-    SingleInstance einzelinstanz(aufruf.zoom);
+    SingleInstance einzelinstanz(zoom.zoom);
     if (einzelinstanz.handOverToRunning()) {
-        if (!gleicherZoom(einzelinstanz.runningZoom(), aufruf.zoom))
+        if (!gleicherZoom(einzelinstanz.runningZoom(), zoom.zoom))
             std::fprintf(stderr, "%s\n", qPrintable(laeuftSchonZeile()));
         return 0;
     }
+    // Said by the program that runs, not by a start that hands over.
+    if (!zoom.hinweis.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(zoom.hinweis));
     if (!einzelinstanz.warning().isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(einzelinstanz.warning()));
     if (!qtTexteDeutsch(app))
@@ -168,6 +204,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     // On X11 windows go to the device pixel, and one another program destroys counts as closed.
     const X11Integration x11;
     Modul1 modul1;
+    modul1.uhrstufe = aufruf.stufe;
     SystemRandom zufall;
     QtMessageBoxes meldungen;
     // Made before the windows, which speak through it, and gone after them. Nothing of
@@ -177,7 +214,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     QtSaveDialogs dialoge;
     Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge,
                         [] { QCoreApplication::exit(0); });
-    erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, aufruf.zoom);
+    erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, zoom.zoom);
     // Without its main window the program cannot go on: it ends as without a display.
     QObject::connect(&anwendung.form1(), &ScreenWindow::destroyedElsewhere, [] {
         std::fputs(ohneHauptfenster, stderr);

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include "app/zoomgrenze.h"
+
 #include <functional>
 
+struct Aufruf;
 class QCoreApplication;
 class QWidget;
 
@@ -13,6 +16,11 @@ class QWidget;
 // the main window just before its first show (the start-up benchmark watches its first paint
 // there). The exit status.
 int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vorDemZeigen = {});
+
+// Before the application exists: the zoom `aufruf` asks for, made as large as the screen
+// the program starts on holds where it asks for more, or for "max". Only a start with
+// --zoom measures the screen; a display that cannot be opened ends the program as below.
+Zoomwahl zoomAufDemBildschirm(int argc, char **argv, const Aufruf &aufruf);
 
 // Before the application exists: every window `zoom` times larger or smaller, layouts,
 // fonts and clocks together. 1 leaves the scale as the desktop sets it.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 // Degrees to radians.
@@ -19,6 +20,11 @@ constexpr float nabe = 30;
 // The ring of dots begins at 1 degree, one degree counter-clockwise of where a hand
 // points at the matching whole minute or hour.
 constexpr int ersterPunkt = 1;
+
+// Where the numerals stand and how high, in parts of cx: inside the inner circle (0.9),
+// beyond the tip of the hour hand (0.675); the minute hand passes over them.
+constexpr float ziffernabstand = 0.78f;
+constexpr float ziffernhoehe = 0.1f;
 
 struct Punkt {
     double x, y;
@@ -85,6 +91,26 @@ void Uhr::zifferblatt()
     punktring(6);
     bild1.setLineWidth(5);
     punktring(30);
+    if (m_ziffern)
+        ziffernZeichnen();
+}
+
+void Uhr::ziffernZeichnen()
+{
+    // Each on the line from the centre to its hour's large dot: twelve at 181 degrees, one at
+    // 151, and on clockwise.
+    for (int zahl = 1; zahl <= 12; ++zahl) {
+        const Punkt p = beiWinkel(g, ersterPunkt + 180 - 30 * zahl, ziffernabstand * g.cx);
+        bild1.centredText(p.x, p.y, ziffernhoehe * g.cx, std::to_string(zahl), paletteColour(paletteBlack));
+    }
+}
+
+void Uhr::ziffernWaehlen(bool mitZiffern)
+{
+    if (mitZiffern == m_ziffern)
+        return;
+    m_ziffern = mitZiffern;
+    m_zifferblattBehalten = false;
 }
 
 Ablesung Uhr::zeigen(Zeigerstand neu, Zeigerfolge folge)

@@ -51,6 +51,11 @@ public:
     void stdzeigerzeichnen();
     void mittelpunktzeichnen();
 
+    // The numerals 1 to 12 on the face from the next face on, or none (at first); a face
+    // kept with the others is drawn anew.
+    void ziffernWaehlen(bool mitZiffern);
+    bool ziffern() const { return m_ziffern; }
+
     // The face drawn last on this clock; all 0 before the first.
     const Uhrgeometrie &geometrie() const { return g; }
 
@@ -59,8 +64,10 @@ public:
     static constexpr int stdzeigerbreite = 4;
 
 private:
-    // Two circles and the ring of dots, on white.
+    // Two circles and the ring of dots, on white, and the numerals where chosen.
     void zifferblatt();
+    // Each hour's numeral inside the inner circle, on the line to its large dot.
+    void ziffernZeichnen();
     // A hand drawn, with the hub over it.
     void zeiger(int winkel, float laenge, int breite, int farbe);
     // The face brought back over all a hand drawn so covered.
@@ -71,4 +78,5 @@ private:
     Uhrgeometrie g;
     // The face this clock drew is kept on the picture.
     bool m_zifferblattBehalten = false;
+    bool m_ziffern = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +23,20 @@ QMargins zwischen(const QRect &innen, const QRect &aussen)
 // The frame last seen around one of the program's windows, in logical and in device pixels.
 QMargins gemerkterRahmen;
 QMargins gemerkterGeraeterahmen;
+
+// Where a window's client area stood in device pixels when the program hid it; gone once the
+// window is placed again.
+constexpr char gemerkterPlatz[] = "uhrGeraeteplatz";
+
+// Where the client area of `w` stands in device pixels: for a hidden window, where it stood
+// when the program hid it.
+std::optional<QPoint> geraeteplatz(WindowSystem &x, const QWidget &w)
+{
+    const QVariant gemerkt = w.property(gemerkterPlatz);
+    if (gemerkt.isValid())
+        return gemerkt.toPoint();
+    return x.clientPlace(w);
+}
 
 QScreen *bildschirmBei(const QWidget &w, const QRect &wo)
 {
@@ -47,7 +62,10 @@ void setzen(QWidget &fenster, QPoint platz, const QWidget *vorbild)
     if (!s)
         return;
     WindowSystem *const x = windowSystem();
-    if (const std::optional<QPoint> genau = x && vorbild ? x->clientPlace(*vorbild) : std::nullopt) {
+    const std::optional<QPoint> genau = x && vorbild ? geraeteplatz(*x, *vorbild) : std::nullopt;
+    // From here on the window is where it is put now.
+    fenster.setProperty(gemerkterPlatz, QVariant());
+    if (genau) {
         const qreal f = s->devicePixelRatio();
         // Qt makes a window's device size by rounding its logical size.
         const QSize groesse = (QSizeF(fenster.size()) * f).toSize();
@@ -92,6 +110,16 @@ void rahmenMerken(const QWidget &fenster)
     const QMargins r = zwischen(fenster.geometry(), fenster.frameGeometry());
     if (!r.isNull())
         gemerkterRahmen = r;
+}
+
+void lageMerken(QWidget &fenster)
+{
+    if (!fenster.isVisible())
+        return;
+    rahmenMerken(fenster);
+    WindowSystem *const x = windowSystem();
+    const std::optional<QPoint> platz = x ? x->clientPlace(fenster) : std::nullopt;
+    fenster.setProperty(gemerkterPlatz, platz ? QVariant(*platz) : QVariant());
 }
 
 void aufPlatzVon(QWidget &fenster, const QWidget &vorbild)

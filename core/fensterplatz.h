@@ -21,6 +21,12 @@ QPoint clientImBereich(QPoint client, QSize groesse, const QMargins &rahmen, con
 // is about to be shown has none yet; every window of the program gets the same.
 void rahmenMerken(const QWidget &fenster);
 
+// Remembers the frame and the place of the shown `fenster`, just before the program hides
+// it: the next window opens on that place. Asked once the window is hidden, the windowing
+// system names the place the window manager has it at while it withdraws the window, for a
+// moment off by the frame (openbox moves the frame, then the client inside it).
+void lageMerken(QWidget &fenster);
+
 // Puts the client area of `fenster` on that of `vorbild`, or as near as the screen allows.
 void aufPlatzVon(QWidget &fenster, const QWidget &vorbild);
 

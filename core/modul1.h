@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 
+// The level of "Uhr ablesen" and "Uhr stellen": which minutes their clocks and targets show.
+enum class Uhrstufe { volle, halbe, viertel, fuenfMinuten, jedeMinute };
+
 // The variables every screen shares. One object for the whole run; every screen
 // and procedure works on the same instance, above all on the same stunde/minute.
 struct Modul1 {
@@ -19,6 +22,9 @@ struct Modul1 {
     int zahlstd = 0, zahlmin = 0;      // entered or target time
     int aufgstd = 0, aufgmin = 0;      // the current task
     int lsgstd = 0, lsgmin = 0;        // its solution
+
+    // Form3 and Form8: one level for both, for the whole run.
+    Uhrstufe uhrstufe = Uhrstufe::jedeMinute;
 
     // Form5: 1 plus, 2 minus.
     int rechenart = 0;

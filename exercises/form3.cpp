@@ -8,8 +8,10 @@
 #include "core/modus.h"
 #include "core/zahltext.h"
 #include "exercises/antwortmeldung.h"
+#include "exercises/fehlerhinweis.h"
 #include "exercises/uhrlesen.h"
 #include "exercises/uhrstellen.h"
+#include "exercises/uhrstufen.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -22,7 +24,7 @@
 using namespace colour;
 
 Form3::Form3(Kontext k)
-    : Bildschirm(k, "Uhr ablesen", 6510, clientHoehe, lightCyan)
+    : Bildschirm(k, "Uhr ablesen", clientBreite, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
 {
@@ -54,10 +56,11 @@ Form3::Form3(Kontext k)
     Bild1->setAccessibleName(QStringLiteral("Uhr"));
     new Label(this, "min", 5160, 7440, 735, 255, einheit, "Bezeichnung8");
 
-    addLine(0, 7920, 6480, 7920);  // Linie1, above the buttons
+    addLine(0, 7920, clientBreite - 30, 7920);  // Linie1, above the buttons, across the screen
     Befehl1 = rueckknopf("Abbruch", 1320, 8160, 1215, 375, schrift, "Befehl1");
     Befehl3 = addButton("N e u", 2640, 8160, 1215, 375, schrift, "Befehl3");
     Befehl2 = addButton("Eingabe", 3960, 8160, 1215, 375, schrift, "Befehl2");
+    stufen = new Stufenspalte(*this, [this](Uhrstufe stufe) { stufeGewaehlt(stufe); });
 
     // The digit row follows the thumb while it is dragged, not only on release.
     connect(HBildlauf1, &HScrollBar::valueChanged, this, &Form3::HBildlauf1_Change);
@@ -69,6 +72,12 @@ Form3::Form3(Kontext k)
     setTabOrder(Befehl3, HBildlauf1);
     setTabOrder(HBildlauf1, HBildlauf2);
     setTabOrder(HBildlauf2, Befehl2);
+    // The levels after all of them.
+    QWidget *vorher = Befehl2;
+    for (QPushButton *knopf : stufen->knoepfe()) {
+        setTabOrder(vorher, knopf);
+        vorher = knopf;
+    }
     connect(Befehl2, &QPushButton::clicked, this, &Form3::Befehl2_Click);
     connect(Befehl3, &QPushButton::clicked, this, &Form3::Befehl3_Click);
 }
@@ -81,6 +90,9 @@ void Form3::vomHauptfenster()
 
 void Form3::geoeffnet()
 {
+    // "Uhr stellen" may have chosen another level since the last visit.
+    stufen->zeigen(m_k.m.uhrstufe);
+    m_uhr.ziffernWaehlen(mitZiffern(m_k.m.uhrstufe));
     zifferblatt();
     zufallsuhr();
 }
@@ -94,7 +106,7 @@ void Form3::zifferblatt()
 void Form3::zufallsuhr()
 {
     // The random clock's hour hand is taken away and drawn before its minute hand.
-    const Zeigerstand neu = zufallszeiger(m_k.zufall);
+    const Zeigerstand neu = zufallszeiger(m_k.m.uhrstufe, m_k.zufall);
     zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu, Zeigerfolge::StundeZuerst));
     HBildlauf1->setValue(0);
     HBildlauf2->setValue(0);
@@ -124,9 +136,12 @@ void Form3::Befehl2_Click()
 {
     const Modul1 &m = m_k.m;
     const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
-    // The clock read right is said now: closing the box brings the next one.
-    if (richtig)
-        m_k.sprecher.say(uhrform(m.zeigerstd, m.zeigermin));
+    // The clock read right is said now: closing the box brings the next one. A wrong answer
+    // is told what went wrong where a typical mistake fits.
+    const std::string satz = richtig ? uhrform(m.zeigerstd, m.zeigermin)
+                                     : ablesehinweis({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+    if (!satz.empty())
+        m_k.sprecher.say(satz);
     if (antwortmeldung(m_k.meldungen, richtig))
         zufallsuhr();
 }
@@ -135,4 +150,12 @@ void Form3::Befehl3_Click()
 {
     zifferblatt();
     zufallsuhr();
+}
+
+void Form3::stufeGewaehlt(Uhrstufe stufe)
+{
+    // A new clock of the level at once, as by "N e u", on a face with or without numerals.
+    m_k.m.uhrstufe = stufe;
+    m_uhr.ziffernWaehlen(mitZiffern(stufe));
+    Befehl3_Click();
 }

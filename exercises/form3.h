@@ -4,6 +4,7 @@
 
 #include "clock/uhr.h"
 #include "core/bildschirm.h"
+#include "exercises/stufenspalte.h"
 
 class HScrollBar;
 class Label;
@@ -16,7 +17,9 @@ class Form3 : public Bildschirm {
 public:
     explicit Form3(Kontext k);
 
-    // The client height in twips: the tallest of the program's screens.
+    // The client area in twips, the column of levels at its right included; the tallest of
+    // the program's screens.
+    static constexpr int clientBreite = 6510 + Stufenspalte::breite;
     static constexpr int clientHoehe = 8730;
 
     void vomHauptfenster() override;
@@ -36,6 +39,7 @@ public:
     QPushButton *Befehl1;    // "Abbruch"
     QPushButton *Befehl3;    // "N e u"
     QPushButton *Befehl2;    // "Eingabe"
+    Stufenspalte *stufen;    // "Stufe": the level, shared with "Uhr stellen"
 
 protected:
     void geoeffnet() override;
@@ -45,6 +49,7 @@ private:
     void HBildlauf2_Change(int position);
     void Befehl2_Click();
     void Befehl3_Click();
+    void stufeGewaehlt(Uhrstufe stufe);
     // The face anew, with the hands where they stand.
     void zifferblatt();
 

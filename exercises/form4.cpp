@@ -32,7 +32,7 @@ void reihenfolgemeldung(MessageBoxes &meldungen)
 
 Form4::Form4(Kontext k)
     : Zeitrechenfenster(
-        k, "Zeitgrößen", 3405,
+        k, "Zeitgrößen", clientHoehe,
         {{240, 240, 1215, 495}, {240, 840, 1215, 495}, {240, 2760, 1695, 255}, {4560, 2760, 1695, 255}})
 {
     addRectangle(2040, 2640, 2415, 495);  // Figur1, around the answer

@@ -13,6 +13,9 @@ class Form4 : public Zeitrechenfenster {
 public:
     explicit Form4(Kontext k);
 
+    // The client height in twips.
+    static constexpr int clientHoehe = 3405;
+
     void vomHauptfenster() override;
 
     Label *Bezeichnung1;  // instruction

@@ -22,7 +22,7 @@ constexpr Moduscodes<Rechenart, 2> rechenarten{{rechenartPlus, rechenartMinus}};
 
 Form5::Form5(Kontext k)
     : Zeitrechenfenster(
-        k, "Zeitpunkte", 2925,
+        k, "Zeitpunkte", clientHoehe,
         {{120, 240, 1215, 375}, {120, 600, 1215, 375}, {1560, 2400, 1335, 255}, {3000, 2400, 1695, 255}})
 {
     setFont(msSansSerif(8.25));

@@ -13,6 +13,9 @@ class Form5 : public Zeitrechenfenster {
 public:
     explicit Form5(Kontext k);
 
+    // The client height in twips.
+    static constexpr int clientHoehe = 2925;
+
     void vomHauptfenster() override;
 
     QPushButton *Befehl6;  // "minus"

@@ -20,7 +20,7 @@ constexpr Moduscodes<Stufe, 3> stufen{{modus::spannenLeicht, modus::spannenMitte
 
 Form6::Form6(Kontext k)
     : Zeitrechenfenster(
-        k, "Zeitspannen", 2910,
+        k, "Zeitspannen", clientHoehe,
         {{120, 240, 1215, 495}, {120, 840, 1215, 495}, {1680, 2520, 1215, 255}, {3000, 2520, 1815, 255}})
 {
     setFont(msSansSerif(8.25));

@@ -13,6 +13,9 @@ class Form6 : public Zeitrechenfenster {
 public:
     explicit Form6(Kontext k);
 
+    // The client height in twips.
+    static constexpr int clientHoehe = 2910;
+
     void vomHauptfenster() override;
 
     Label *Bezeichnung3;  // instruction

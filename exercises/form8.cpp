@@ -8,7 +8,9 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "exercises/antwortmeldung.h"
+#include "exercises/fehlerhinweis.h"
 #include "exercises/uhrstellen.h"
+#include "exercises/uhrstufen.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -20,7 +22,7 @@
 using namespace colour;
 
 Form8::Form8(Kontext k)
-    : Bildschirm(k, "Uhr stellen", 6510, 8295, lightCyan)
+    : Bildschirm(k, "Uhr stellen", clientBreite, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
     , m_griff(*Bild1, m_uhr, [this](Zeigerstand neu) { zeigen(neu); })
@@ -53,6 +55,8 @@ Form8::Form8(Kontext k)
     Befehl19 = rueckknopf("Abbruch", 1320, 7680, 1215, 375, schrift, "Befehl19");
     Command1 = addButton("N e u", 2640, 7680, 1215, 375, schrift, "Command1");
     Befehl20 = addButton("Eingabe", 3960, 7680, 1215, 375, schrift, "Befehl20");
+    // After every other control, also on the keyboard.
+    stufen = new Stufenspalte(*this, [this](Uhrstufe stufe) { stufeGewaehlt(stufe); });
 
     zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) { zeigen(zeigerschritt(m_uhr.stand(), s)); });
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
@@ -68,6 +72,9 @@ void Form8::vomHauptfenster()
 
 void Form8::geoeffnet()
 {
+    // "Uhr ablesen" may have chosen another level since the last visit.
+    stufen->zeigen(m_k.m.uhrstufe);
+    m_uhr.ziffernWaehlen(mitZiffern(m_k.m.uhrstufe));
     // Every visit starts at seven o'clock.
     zeigerMitteilen(m_k.m, siebenUhr, m_uhr.zifferblattzeichnen(siebenUhr));
     einstellen();
@@ -80,7 +87,7 @@ void Form8::zeigen(Zeigerstand neu)
 
 void Form8::einstellen()
 {
-    const Zeit ziel = zufallszeit(m_k.zufall);
+    const Zeit ziel = stufenzeit(m_k.m.uhrstufe, m_k.zufall);
     m_k.m.zahlstd = ziel.stunden;
     m_k.m.zahlmin = ziel.minuten;
     Bezeichnung14->setText(zielzeitText(ziel.stunden, ziel.minuten));
@@ -90,8 +97,27 @@ void Form8::Befehl20_Click()
 {
     // After a right answer the child sets the next target from where the clock stands.
     const Modul1 &m = m_k.m;
-    if (antwortmeldung(m_k.meldungen, uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin})))
+    const bool richtig = uhrzeitRichtig({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+    // A wrong clock is told what went wrong where a typical mistake fits.
+    if (!richtig) {
+        const std::string hinweis = stellhinweis({m.zahlstd, m.zahlmin}, {m.zeigerstd, m.zeigermin});
+        if (!hinweis.empty())
+            m_k.sprecher.say(hinweis);
+    }
+    if (antwortmeldung(m_k.meldungen, richtig))
         einstellen();
+}
+
+void Form8::stufeGewaehlt(Uhrstufe stufe)
+{
+    m_k.m.uhrstufe = stufe;
+    // The face again only when its numerals come or go, with the hands where they stand.
+    if (m_uhr.ziffern() != mitZiffern(stufe)) {
+        m_uhr.ziffernWaehlen(mitZiffern(stufe));
+        zeigerMitteilen(m_k.m, m_uhr.stand(), m_uhr.zifferblattzeichnen(m_uhr.stand()));
+    }
+    // A new target of the level at once, as by "N e u".
+    einstellen();
 }
 
 void Form8::Bezeichnung14_Click()

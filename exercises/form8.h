@@ -6,6 +6,7 @@
 #include "clock/zeigergriff.h"
 #include "clock/zeigerknoepfe.h"
 #include "core/bildschirm.h"
+#include "exercises/stufenspalte.h"
 
 class Label;
 class PictureArea;
@@ -16,6 +17,10 @@ class Form8 : public Bildschirm, public Zeigerknoepfe {
     Q_OBJECT
 public:
     explicit Form8(Kontext k);
+
+    // The client area in twips, the column of levels at its right included.
+    static constexpr int clientBreite = 6510 + Stufenspalte::breite;
+    static constexpr int clientHoehe = 8295;
 
     void vomHauptfenster() override;
 
@@ -30,6 +35,7 @@ public:
     QPushButton *Befehl19;  // "Abbruch"
     QPushButton *Command1;  // "N e u"
     QPushButton *Befehl20;  // "Eingabe"
+    Stufenspalte *stufen;   // "Stufe": the level, shared with "Uhr ablesen"
 
 protected:
     void geoeffnet() override;
@@ -39,6 +45,7 @@ private:
     void Bezeichnung14_Click();
     // The clock at `neu`, and what it shows for "Eingabe".
     void zeigen(Zeigerstand neu);
+    void stufeGewaehlt(Uhrstufe stufe);
 
     Uhr m_uhr;
     Zeigergriff m_griff;

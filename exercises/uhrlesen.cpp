@@ -3,12 +3,14 @@
 #include "exercises/uhrlesen.h"
 
 #include "core/zahltext.h"
+#include "exercises/uhrstufen.h"
 #include "exercises/zeit.h"
 
-Zeigerstand zufallszeiger(RandomSource &zufall)
+Zeigerstand zufallszeiger(Uhrstufe stufe, RandomSource &zufall)
 {
-    const Zeit neu = zufallszeit(zufall);
-    return {neu.stunden, neu.minuten};
+    const Zeit neu = stufenzeit(stufe, zufall);
+    // On "1 min" the draw is the hand's position itself, as it always was.
+    return {neu.stunden, stufe == Uhrstufe::jedeMinute ? neu.minuten : minuteFuer(neu.minuten)};
 }
 
 Stundenzeile stundenzeile(int position)

@@ -16,7 +16,7 @@ using namespace colour;
 
 Zeitrechenfenster::Zeitrechenfenster(Kontext k, const std::string &caption, int clientHeight,
                                      const Layout &layout)
-    : Bildschirm(k, caption, 6510, clientHeight, lightCyan)
+    : Bildschirm(k, caption, clientBreite, clientHeight, lightCyan)
 {
     const QFont knopf = msSansSerif(9.75);
     const Platz &a = layout.abbruch;

@@ -26,6 +26,9 @@ struct Platz {
 class Zeitrechenfenster : public Bildschirm {
     Q_OBJECT
 public:
+    // The client width in twips, the same on all three.
+    static constexpr int clientBreite = 6510;
+
     QPushButton *Befehl1;            // "Abbruch"
     QPushButton *Befehl2;            // "Eingabe"
     QPushButton *Befehl3 = nullptr;  // first kind or level: "Bruchteile", "leicht"

@@ -47,7 +47,7 @@ static void bilderLaden()
 }
 
 memo::memo(Kontext k)
-    : Bildschirm(k, "Memospiel", 6510, 7215, white)
+    : Bildschirm(k, "Memospiel", clientBreite, clientHoehe, white)
 {
     bilderLaden();
     setFont(msSansSerif(8.25));

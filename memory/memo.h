@@ -17,6 +17,10 @@ class memo : public Bildschirm {
 public:
     explicit memo(Kontext k);
 
+    // The client area in twips.
+    static constexpr int clientBreite = 6510;
+    static constexpr int clientHoehe = 7215;
+
     // A new deal, then the show.
     void vomHauptfenster() override;
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -103,10 +104,16 @@ public:
         xcb_flush(c);
     }
 
-    // _NET_REQUEST_FRAME_EXTENTS; the window manager answers on the window itself.
-    void askForFrame(QWidget &w) override
+    void askForFrame(QWidget &w) override { askForFrame(static_cast<xcb_window_t>(w.winId())); }
+
+    std::optional<QMargins> announcedFrame(QWidget &w) override
     {
-        const xcb_window_t window = static_cast<xcb_window_t>(w.winId());
+        return announcedFrame(static_cast<xcb_window_t>(w.winId()));
+    }
+
+    // _NET_REQUEST_FRAME_EXTENTS; the window manager answers on the window itself.
+    void askForFrame(xcb_window_t window)
+    {
         const xcb_intern_atom_cookie_t k[] = {askAtom("_NET_SUPPORTING_WM_CHECK"), askAtom("_NET_SUPPORTED"),
                                               askAtom("_NET_REQUEST_FRAME_EXTENTS"),
                                               askAtom("_NET_FRAME_EXTENTS")};
@@ -131,11 +138,10 @@ public:
     // child sees: it takes the requests in turn and would show the window only after
     // answering anyway. One that has not answered in three seconds may never do so; the
     // frame is then learnt once the window shows.
-    std::optional<QMargins> announcedFrame(QWidget &w) override
+    std::optional<QMargins> announcedFrame(xcb_window_t window)
     {
-        const xcb_window_t window = static_cast<xcb_window_t>(w.winId());
         if (!pending || pending->window != window)
-            askForFrame(w);
+            askForFrame(window);
         if (!pending)
             return std::nullopt;
         const FrameQuestion question = *pending;
@@ -226,9 +232,7 @@ private:
     std::optional<FrameQuestion> pending;
 };
 
-}  // namespace
-
-std::unique_ptr<WindowSystem> x11WindowSystem()
+std::unique_ptr<X11WindowSystem> onQtsConnection()
 {
     const auto *x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x || !x->connection())
@@ -237,11 +241,31 @@ std::unique_ptr<WindowSystem> x11WindowSystem()
     return std::make_unique<X11WindowSystem>(x->connection(), *s);
 }
 
+}  // namespace
+
+std::unique_ptr<WindowSystem> x11WindowSystem()
+{
+    return onQtsConnection();
+}
+
+std::optional<QMargins> x11AnnouncedFrame(QWindow &window)
+{
+    const std::unique_ptr<X11WindowSystem> x = onQtsConnection();
+    if (!x)
+        return std::nullopt;
+    return x->announcedFrame(static_cast<xcb_window_t>(window.winId()));
+}
+
 #else
 
 std::unique_ptr<WindowSystem> x11WindowSystem()
 {
     return nullptr;
+}
+
+std::optional<QMargins> x11AnnouncedFrame(QWindow &)
+{
+    return std::nullopt;
 }
 
 #endif

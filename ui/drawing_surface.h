@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the clock draws on: a picture that keeps what is drawn on it, with soft edges.
 // Positions and radii are in twips from the top-left of the inner area; line widths in
@@ -21,6 +22,10 @@ public:
     virtual void line(double x1, double y1, double x2, double y2, std::uint32_t colour) = 0;
     // A solid box in the foreground colour (the system's window text colour).
     virtual void filledBox(double x1, double y1, double x2, double y2) = 0;
+    // `text` (UTF-8) upright in a bold sans font, centred on (x, y), its digits `height`
+    // high, with smooth edges.
+    virtual void centredText(double x, double y, double height, const std::string &text,
+                             std::uint32_t colour) = 0;
 
     // The still part of the picture, kept aside so that what moves over it is taken away
     // by bringing back what lay beneath, to the device pixel.

@@ -4,12 +4,15 @@
 
 #include "ui/colours.h"
 #include "ui/crisp_lines.h"
+#include "ui/text.h"
 #include "ui/units.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -164,6 +167,31 @@ void PictureArea::filledBox(double x1, double y1, double x2, double y2)
     painter.drawRect(box.adjusted(-half, -half, half, half));
     const double reach = m_lineWidth + 1;
     touched(box.adjusted(-reach, -reach, reach, reach));
+}
+
+void PictureArea::centredText(double x, double y, double height, const std::string &text,
+                              std::uint32_t colour)
+{
+    // Filled as outlines: the same shape at every scale and zoom, never hinted to the pixel.
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath path;
+    path.addText(0, 0, font, fromUtf8(text));
+    // Digits stand as high as capitals.
+    const double scale = pxF(height) / QFontMetricsF(font).capHeight();
+    const QPointF centre = toPixels(x, y);
+    const QPointF middle = path.boundingRect().center();
+    QTransform placed;
+    placed.translate(centre.x(), centre.y());
+    placed.scale(scale, scale);
+    placed.translate(-middle.x(), -middle.y());
+    path = placed.map(path);
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, toQColor(colour));
+    touched(path.boundingRect().adjusted(-1, -1, 1, 1));
 }
 
 void PictureArea::keepBackground()

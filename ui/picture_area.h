@@ -30,6 +30,8 @@ public:
     void point(double x, double y, std::uint32_t colour) override;
     void line(double x1, double y1, double x2, double y2, std::uint32_t colour) override;
     void filledBox(double x1, double y1, double x2, double y2) override;
+    void centredText(double x, double y, double height, const std::string &text,
+                     std::uint32_t colour) override;
     void keepBackground() override;
     bool backgroundKept() const override;
     void restoreBackground() override;

@@ -40,7 +40,8 @@ struct TextLine {
     bool operator==(const TextLine &) const = default;
 
     // The line as it reads: where its overlays are shown, each overlay's part replaced by
-    // its text.
+    // its text, with a blank between it and a word beside it, so that a screen reader
+    // reads "6 min 28 s", not "6min28s".
     std::string shownText() const
     {
         if (!overlaysShown)
@@ -48,7 +49,12 @@ struct TextLine {
         std::string shown;
         std::size_t from = 0;
         for (const TextOverlay &o : overlays) {
-            shown += text.substr(from, o.begin - from) + o.text;
+            shown += text.substr(from, o.begin - from);
+            if (!shown.empty() && shown.back() != ' ')
+                shown += ' ';
+            shown += o.text;
+            if (o.end < text.size() && text[o.end] != ' ')
+                shown += ' ';
             from = o.end;
         }
         return shown + text.substr(std::min(from, text.size()));

@@ -53,6 +53,7 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
         return l.start + metrics.horizontalAdvance(fromUtf8(line.text.substr(0, end)));
     };
     const double rounding = columnUnit(metrics) / 16;
+    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
     double shifted = 0;
     for (const TextOverlay &o : line.overlays) {
         OverlayPlace p;
@@ -60,6 +61,16 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
         const double space = upTo(o.end) + shifted - p.gapLeft;
         p.width = overlayMetrics.horizontalAdvance(fromUtf8(o.text));
         double room = space;
+        // Right-aligned before a word (a unit: "h", "min", "Uhr"), an answer keeps half a
+        // blank or more to it and to a word before the gap ("6 h 28 min", not "6h28min"),
+        // and may take half of a blank before the gap.
+        int sides = 0;
+        double slack = 0;
+        if (o.align == TextOverlay::Align::Right && o.end < line.text.size() && line.text[o.end] != ' ') {
+            const bool wordBefore = o.begin > 0 && line.text[o.begin - 1] != ' ';
+            sides = 1 + int(wordBefore);
+            slack = o.begin > 0 && !wordBefore ? blank / 2 : 0;
+        }
         if (o.align == TextOverlay::Align::Centre) {
             std::size_t from = o.begin;
             std::size_t blanksEnd = o.end;
@@ -67,9 +78,10 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
                 --from;
             while (blanksEnd < line.text.size() && line.text[blanksEnd] == ' ')
                 ++blanksEnd;
-            room = upTo(blanksEnd) - upTo(from) - metrics.horizontalAdvance(QLatin1Char(' '));
+            room = upTo(blanksEnd) - upTo(from) - blank;
+        } else {
+            room = space + slack - sides * blank / 2;
         }
-        const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
         if (o.align == TextOverlay::Align::Centre && p.width - room > rounding
             && l.start - blank >= p.width) {
             // A title too wide for its blanks stands before the line's first word, in its
@@ -82,8 +94,14 @@ LineLayout layOutLine(const QFontMetricsF &metrics, const QFontMetricsF &overlay
         if (p.width - room > rounding)
             p.added = p.width - room;
         p.gapRight = p.gapLeft + space + p.added;
-        p.left = o.align == TextOverlay::Align::Right ? p.gapRight - p.width
-                                                      : p.gapLeft + (p.gapRight - p.gapLeft - p.width) / 2;
+        if (o.align == TextOverlay::Align::Right) {
+            // Up to a blank before the word after it, what is left shared with the word before.
+            const double spare = p.gapRight - p.gapLeft + slack - p.width;
+            const double apart = sides > 0 ? std::clamp(spare / sides, 0.0, blank) : 0;
+            p.left = p.gapRight - apart - p.width;
+        } else {
+            p.left = p.gapLeft + (p.gapRight - p.gapLeft - p.width) / 2;
+        }
         shifted += p.added;
         l.widened = l.widened || p.added > 0;
         l.overlays.push_back(p);
@@ -147,9 +165,10 @@ void drawPart(QPainter &painter, const QFontMetricsF &metrics, const QString &pa
 }
 
 // The line's text with its overlays' parts laid out as wide as `layout` makes them: the
-// text between them in pieces, each from where the part before it ends.
-void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine &line,
-                 const LineLayout &layout, double baseline)
+// text between them in pieces, each from where the part before it ends. Where the
+// overlays are shown, their parts are left out: an answer covers its whole gap.
+void drawInPieces(QPainter &painter, const QFontMetricsF &metrics, const TextLine &line,
+                  const LineLayout &layout, double baseline)
 {
     std::size_t from = 0;
     double x = layout.start;
@@ -157,8 +176,9 @@ void drawWidened(QPainter &painter, const QFontMetricsF &metrics, const TextLine
         const TextOverlay &o = line.overlays[k];
         const OverlayPlace &p = layout.overlays[k];
         painter.drawText(QPointF(x, baseline), fromUtf8(line.text.substr(from, o.begin - from)));
-        drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft, baseline,
-                 p.gapRight - p.gapLeft);
+        if (!line.overlaysShown)
+            drawPart(painter, metrics, fromUtf8(line.text.substr(o.begin, o.end - o.begin)), p.gapLeft,
+                     baseline, p.gapRight - p.gapLeft);
         x = p.gapRight;
         from = o.end;
     }
@@ -178,9 +198,10 @@ void drawTextLine(QPainter &painter, const TextLine &line, double top, const QCo
     const LineLayout layout = layOutLine(metrics, boldMetrics, line);
     const double baseline = top + metrics.ascent();
     painter.setPen(textColour);
-    // Where nothing is widened, the line is drawn in one piece, as it always was.
-    if (layout.widened)
-        drawWidened(painter, metrics, line, layout, baseline);
+    // Where nothing is widened and no answer is shown, the line is drawn in one piece, as
+    // it always was.
+    if (layout.widened || (line.overlaysShown && !line.overlays.empty()))
+        drawInPieces(painter, metrics, line, layout, baseline);
     else
         painter.drawText(QPointF(layout.start, baseline), fromUtf8(line.text));
     if (line.overlays.empty() || !line.overlaysShown)

@@ -42,7 +42,10 @@ struct OverlayPlace {
 // text itself (a digit is not as wide as a blank), and each overlay's part as wide as
 // that text or, where its overlay's text is wider, as wide as that, the rest of the line
 // moved right by as much. So an overlay keeps the size of the line's text in any font.
-// Less than a sixteenth of a column is rounding, not too narrow: it is left as it is.
+// A right-aligned overlay before a word keeps apart from it and from a word before its
+// part: by a blank where there is room, by half a blank at least, for which a part is
+// made wider too. Less than a sixteenth of a column is rounding, not too narrow: it is
+// left as it is.
 struct LineLayout {
     double start = 0;
     double end = 0;  // where the line ends on the right
@@ -60,7 +63,7 @@ double lineEnd(const QFontMetricsF &metrics, const QFontMetricsF &overlayMetrics
 QSizeF textExtent(const QFont &font, const QPaintDevice *device, const std::vector<TextLine> &lines);
 
 // Draws `line` in the painter's font with its top at `top`, laid out as above, then its
-// overlays over it where they are shown.
+// overlays over it where they are shown, their parts left out.
 void drawTextLine(QPainter &painter, const TextLine &line, double top, const QColor &textColour,
                   const QColor &overlayColour);
 

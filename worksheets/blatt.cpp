@@ -57,9 +57,11 @@ std::string druckfrage(Ansicht ansicht)
     return "      " + was + " drucken?" + zeilenumbruch + "        (Arial in Schriftgröße 20)";
 }
 
-std::optional<std::string> druckmeldung(PrintResult ergebnis)
+std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht)
 {
-    const std::string nichtGedruckt = "Das Arbeitsblatt wurde nicht gedruckt.";
+    const std::string wurde =
+        ansicht == Ansicht::Loesungen ? "Die Lösungen wurden" : "Das Arbeitsblatt wurde";
+    const std::string nichtGedruckt = wurde + " nicht gedruckt.";
     const auto zeilen = [](const std::string &erste, const char *zweite) {
         return erste + zeilenumbruch + zweite;
     };
@@ -67,7 +69,7 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis)
     case PrintResult::Printed:
         return std::nullopt;
     case PrintResult::PrinterStopped:
-        return zeilen("Das Arbeitsblatt wurde an den Drucker geschickt.",
+        return zeilen(wurde + " an den Drucker geschickt.",
                       "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
     case PrintResult::NoPrinter:
         return zeilen(nichtGedruckt, "Es ist kein Drucker eingerichtet.");

@@ -37,9 +37,9 @@ void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker,
 // The question before printing, two lines.
 std::string druckfrage(Ansicht ansicht);
 
-// What the child is told after a print: two lines, or nothing when the sheet went to
-// the printer.
-std::optional<std::string> druckmeldung(PrintResult ergebnis);
+// What the child is told after a print of `ansicht`, the tasks or the answers: two lines,
+// or nothing when the sheet went to the printer.
+std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht);
 // Whether that message offers to save the sheet as PDF instead: where the sheet was not
 // printed and does not wait in a queue either.
 bool pdfStattDruck(PrintResult ergebnis);

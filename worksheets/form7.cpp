@@ -20,7 +20,7 @@ const char *const titel = "VEK-Uhr: Arbeitsblatt";
 }  // namespace
 
 Form7::Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben)
-    : Bildschirm(k, "Arbeitsblatt", 6510, 7725, colour::lightCyan)
+    : Bildschirm(k, "Arbeitsblatt", clientBreite, clientHoehe, colour::lightCyan)
     , m_drucker(drucker)
     , m_dialoge(dialoge)
     , m_schreiben(std::move(schreiben))
@@ -125,7 +125,8 @@ void Form7::gedruckt(PrintResult ergebnis)
         Befehl3->setFocus();
     // What did not reach the printer is the sheet of the click, whatever shows by now.
     const std::optional<Gezeigt> blatt = std::exchange(m_imDruck, std::nullopt);
-    const std::optional<std::string> text = druckmeldung(ergebnis);
+    const std::optional<std::string> text =
+        druckmeldung(ergebnis, blatt ? blatt->ansicht : m_gezeigt.ansicht);
     if (!text)
         return;
     if (!pdfStattDruck(ergebnis) || !blatt) {

@@ -22,6 +22,10 @@ public:
     // `schreiben` writes the PDF files.
     Form7(Kontext k, Printer &drucker, SaveDialogs &dialoge, FileWriter schreiben);
 
+    // The client area in twips.
+    static constexpr int clientBreite = 6510;
+    static constexpr int clientHoehe = 7725;
+
     void vomHauptfenster() override;
 
     TextSurface *flaeche;  // the sheet, written behind the buttons

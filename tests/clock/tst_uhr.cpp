@@ -46,7 +46,7 @@ bool blaeulich(QRgb p)
 // What the clock asks of its picture, in order.
 class Aufzeichnung : public DrawingSurface {
 public:
-    enum class Art { Kreis, Punkt, Linie, Kasten, Behalten, AllesZurueck, ZurueckUnterLinie };
+    enum class Art { Kreis, Punkt, Linie, Kasten, Text, Behalten, AllesZurueck, ZurueckUnterLinie };
     struct Schritt {
         Art art;
         QLineF linie;
@@ -55,6 +55,7 @@ public:
         bool operator==(const Schritt &) const = default;
     };
     std::vector<Schritt> schritte;
+    std::vector<std::string> texte;
     // Whether what was kept still fits: false as after a change of size or scale.
     bool passt = true;
 
@@ -83,6 +84,11 @@ public:
     void filledBox(double, double, double, double) override
     {
         schritte.push_back({Art::Kasten, {}, m_breite});
+    }
+    void centredText(double x, double y, double hoehe, const std::string &text, std::uint32_t farbe) override
+    {
+        schritte.push_back({Art::Text, QLineF(x, y, x, y + hoehe), 0, farbe});
+        texte.push_back(text);
     }
     void keepBackground() override
     {
@@ -190,6 +196,21 @@ private slots:
     // Guards against stair steps on the hands or the hub at any scale or zoom.
     void zeigerUndNabeSindGeglaettet_data();
     void zeigerUndNabeSindGeglaettet();
+
+    // Guards against numerals drawn at every visit or not into the kept face, numerals that
+    // come or go only with the next size of picture, and a face without them that changes.
+    void ziffernGehoerenZumBehaltenenZifferblatt();
+
+    // Guards against numerals that are missing, off their hour or the circle they stand on,
+    // too large or too small, lying on their side, not bold black, jagged at some scale, or
+    // that change anything else of the face.
+    void ziffernStehenAufrechtAnIhrenStunden_data();
+    void ziffernStehenAufrechtAnIhrenStunden();
+
+    // Guards against hands that take numerals away with them, leave traces on them or lie
+    // under them.
+    void ziffernBleibenUnterDenZeigern_data();
+    void ziffernBleibenUnterDenZeigern();
 
     // Guards against traces of old hands, soft edges left behind, or hands brought back
     // blended with their neighbours, at fractional scale factors: after every step of a
@@ -452,6 +473,188 @@ void TestUhr::zeigerUndNabeSindGeglaettet()
         QCOMPARE(weichePixel(b, QRect(ecke, ecke, 1, 1), weiss, schwarz), 1);
     else
         QCOMPARE(b.pixel(ecke, ecke), schwarz);
+}
+
+void TestUhr::ziffernGehoerenZumBehaltenenZifferblatt()
+{
+    using Art = Aufzeichnung::Art;
+    Aufzeichnung bild;
+    Uhr uhr(bild);
+    QVERIFY(!uhr.ziffern());
+    uhr.zifferblattzeichnen({3, 17});
+    QCOMPARE(bild.nur(Art::Text).size(), 0u);
+
+    // Chosen, the numerals come with the next face, drawn anew and kept with it, under the hands.
+    uhr.ziffernWaehlen(true);
+    bild.schritte.clear();
+    uhr.zifferblattzeichnen({3, 17});
+    QCOMPARE(bild.nur(Art::AllesZurueck).size(), 0u);
+    QCOMPARE(bild.nur(Art::Kreis).size(), 2u);
+    QCOMPARE(bild.texte,
+             (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    const auto behalten = std::find_if(bild.schritte.begin(), bild.schritte.end(),
+                                       [](const Aufzeichnung::Schritt &s) { return s.art == Art::Behalten; });
+    QVERIFY(behalten != bild.schritte.end());
+    QVERIFY(std::none_of(behalten, bild.schritte.end(),
+                         [](const Aufzeichnung::Schritt &s) { return s.art == Art::Text; }));
+    const Uhrgeometrie &g = uhr.geometrie();
+    for (const Aufzeichnung::Schritt &s : bild.nur(Art::Text)) {
+        QCOMPARE(s.farbe, paletteColour(paletteBlack));
+        QCOMPARE(s.linie.dy(), 0.1 * g.cx);
+        QVERIFY(std::abs(std::hypot(s.linie.x1() - g.cx, s.linie.y1() - g.cy) - 0.78 * g.cx) < 1);
+    }
+
+    // The next visit brings them back with the face; choosing them again changes nothing.
+    uhr.ziffernWaehlen(true);
+    bild.schritte.clear();
+    bild.texte.clear();
+    uhr.zifferblattzeichnen({0, 0});
+    QCOMPARE(bild.schritte.front().art, Art::AllesZurueck);
+    QCOMPARE(bild.texte.size(), 0u);
+
+    // Without them again: the face anew, as before.
+    uhr.ziffernWaehlen(false);
+    bild.schritte.clear();
+    uhr.zifferblattzeichnen({0, 0});
+    QCOMPARE(bild.nur(Art::AllesZurueck).size(), 0u);
+    QCOMPARE(bild.nur(Art::Kreis).size(), 2u);
+    QCOMPARE(bild.texte.size(), 0u);
+    Hauptuhr ohne;
+    ohne.uhr.ziffernWaehlen(true);
+    ohne.uhr.ziffernWaehlen(false);
+    ohne.uhr.zifferblattzeichnen(startstand);
+    Hauptuhr heute;
+    heute.uhr.zifferblattzeichnen(startstand);
+    QCOMPARE(ohne.bild.image(), heute.bild.image());
+}
+
+void TestUhr::ziffernStehenAufrechtAnIhrenStunden_data()
+{
+    QTest::addColumn<double>("faktor");
+    for (const double faktor : {1.0, 1.25, 1.5, 2.0})
+        QTest::newRow("bei " + QByteArray::number(faktor)) << faktor;
+}
+
+void TestUhr::ziffernStehenAufrechtAnIhrenStunden()
+{
+    QFETCH(double, faktor);
+    // 7.17: the minute hand between 3 and 4, the hour hand short of the numerals.
+    const Zeigerstand stand = zeigend(7, 17);
+    const auto gezeichnet = [&](bool ziffern) {
+        PictureArea bild(nullptr, 240, 480, 6015, 6015);
+        bild.setDevicePixelRatio(faktor);
+        Uhr uhr(bild);
+        uhr.ziffernWaehlen(ziffern);
+        uhr.zifferblattzeichnen(stand);
+        return bild.image();
+    };
+    const QImage mit = gezeichnet(true);
+    const QImage ohne = gezeichnet(false);
+    QCOMPARE(mit.size(), ohne.size());
+
+    // In device pixels: the centre, cx, and where each numeral belongs.
+    const Uhrgeometrie g = uhrgeometrie(5985, 5985);
+    const double d = faktor / 15;
+    const QPointF mitte(g.cx * d, g.cy * d);
+    struct Ziffer {
+        QRect rahmen;  // of its dark pixels
+        int pixel = 0, grau = 0, schwarz = 0;
+    };
+    Ziffer ziffern[13];
+    const auto stelle = [&](int zahl) {
+        const double w = (180 - 30 * zahl) * std::numbers::pi / 180;
+        return mitte + QPointF(std::sin(w), std::cos(w)) * (0.78 * g.cx * d);
+    };
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x) {
+            const QRgb p = mit.pixel(x, y);
+            if (p == ohne.pixel(x, y))
+                continue;
+            // Every changed pixel belongs to the numeral nearest to it.
+            int naechste = 1;
+            for (int zahl = 2; zahl <= 12; ++zahl)
+                if (QLineF(stelle(zahl), QPointF(x, y)).length()
+                    < QLineF(stelle(naechste), QPointF(x, y)).length())
+                    naechste = zahl;
+            QVERIFY2(QLineF(stelle(naechste), QPointF(x, y)).length() < 0.12 * g.cx * d,
+                     qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+            Ziffer &z = ziffern[naechste];
+            ++z.pixel;
+            z.schwarz += p == schwarz;
+            z.grau += qGray(p) > 40 && qGray(p) < 215 && qRed(p) == qBlue(p);
+            if (qGray(p) < 128)
+                z.rahmen |= QRect(x, y, 1, 1);
+        }
+    for (int zahl = 1; zahl <= 12; ++zahl) {
+        const Ziffer &z = ziffern[zahl];
+        const QString wo = QStringLiteral("numeral %1").arg(zahl);
+        QVERIFY2(z.schwarz > 0 && z.grau > 0, qPrintable(wo + QStringLiteral(": black with smooth edges")));
+        const QPointF c = QRectF(z.rahmen).center();
+        const double abstand = QLineF(mitte, c).length() / (g.cx * d);
+        QVERIFY2(abstand > 0.76 && abstand < 0.80, qPrintable(wo + QStringLiteral(" at %1 cx").arg(abstand)));
+        const double winkel = std::atan2(c.x() - mitte.x(), c.y() - mitte.y()) * 180 / std::numbers::pi;
+        const double soll = std::remainder(180.0 - 30 * zahl - winkel, 360.0);
+        QVERIFY2(std::abs(soll) < 2, qPrintable(wo + QStringLiteral(" %1 degrees off").arg(soll)));
+        const double hoehe = z.rahmen.height() / (g.cx * d);
+        QVERIFY2(hoehe > 0.085 && hoehe < 0.115, qPrintable(wo + QStringLiteral(" %1 cx high").arg(hoehe)));
+        // Upright: one digit taller than wide, two wider than tall.
+        QVERIFY2((z.rahmen.width() < z.rahmen.height()) == (zahl < 10),
+                 qPrintable(wo + QStringLiteral(" upright")));
+    }
+    // Bold: the stem of the 1 is more than a sixth of its height.
+    const QRect eins = ziffern[1].rahmen;
+    int stamm = 0;
+    for (int x = eins.left(); x <= eins.right(); ++x)
+        stamm += qGray(mit.pixel(x, eins.center().y())) < 128;
+    QVERIFY2(stamm * 6 > eins.height(),
+             qPrintable(QStringLiteral("stem %1 of %2").arg(stamm).arg(eins.height())));
+}
+
+void TestUhr::ziffernBleibenUnterDenZeigern_data()
+{
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("bei 1") << 1.0;
+    QTest::newRow("bei 1.5") << 1.5;
+}
+
+void TestUhr::ziffernBleibenUnterDenZeigern()
+{
+    QFETCH(double, faktor);
+    PictureArea bild(nullptr, 240, 480, 6015, 6015);
+    bild.setDevicePixelRatio(faktor);
+    Uhr uhr(bild);
+    uhr.ziffernWaehlen(true);
+    uhr.zifferblattzeichnen(startstand);
+    // After each step the picture is the face of a clock new with numerals, the hands of the
+    // step drawn over it.
+    std::mt19937 zufall(22);
+    const auto bis = [&zufall](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+    for (int i = 0; i < 200; ++i) {
+        const Zeigerstand alt = uhr.stand();
+        const bool zufallsuhr = bis(3) == 0;
+        const Zeigerstand neu =
+            zufallsuhr ? Zeigerstand{bis(24), bis(60)}
+                       : zeigerschritt(alt, bis(2) ? Zeigerschritt::MinutePlus : Zeigerschritt::StundeMinus);
+        const Zeigerfolge folge = zufallsuhr ? Zeigerfolge::StundeZuerst : Zeigerfolge::MinuteZuerst;
+        uhr.zeigen(neu, folge);
+        PictureArea vorbild(nullptr, 240, 480, 6015, 6015);
+        vorbild.setDevicePixelRatio(faktor);
+        Uhr neueUhr(vorbild);
+        neueUhr.ziffernWaehlen(true);
+        neueUhr.zifferblattzeichnen(alt);
+        neueUhr.zeigen(neu, folge);
+        if (bild.image() != vorbild.image())
+            QFAIL(qPrintable(QStringLiteral("Schritt %1 nach %2:%3: %4 Pixel anders")
+                                 .arg(i)
+                                 .arg(neu.stunde)
+                                 .arg(neu.minute)
+                                 .arg(verschiedenePixel(bild.image(), vorbild.image()))));
+    }
+    // The minute hand lies on its numeral: at 7.15 it covers the 3.
+    uhr.zeigen(zeigend(7, 15));
+    const Uhrgeometrie &g = uhr.geometrie();
+    const QPoint drei(std::lround((g.cx + 0.78 * g.cx) / 15 * faktor), std::lround(g.cy / 15 * faktor));
+    QCOMPARE(bild.image().pixel(drei), dunkelblau);
 }
 
 void TestUhr::zeigerLassenBeiJederSkalaKeineSpur_data()

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
+#include "clock/uhr.h"
+#include "core/modul1.h"
 #include "core/modus.h"
 #include "exercises/form3.h"
 #include "exercises/form8.h"
+#include "exercises/stufenspalte.h"
 #include "tests/support/test_anwendung.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
@@ -34,6 +37,10 @@ private slots:
     // exercise clock that gives its time away in a tooltip or description.
     void abbruchZeigtDieZeitImHauptfenster_data();
     void abbruchZeigtDieZeitImHauptfenster();
+
+    // Guards against a level that one clock screen keeps from the other, and numerals that
+    // reach the main window's face.
+    void stufeGiltFuerBeideUebungenNichtFuerDieHauptuhr();
 };
 
 void TestUhrexercisesApp::autolaufBewegtDieUebungsuhrNicht_data()
@@ -142,6 +149,37 @@ void TestUhrexercisesApp::abbruchZeigtDieZeitImHauptfenster()
     QCOMPARE(t.form1().Bild1->toolTip(), satz);
     QCOMPARE(t.form1().Bild1->accessibleDescription(), satz);
     QCOMPARE(t.sprecher.count(), 0u);
+}
+
+void TestUhrexercisesApp::stufeGiltFuerBeideUebungenNichtFuerDieHauptuhr()
+{
+    TestAnwendung t;
+    t.form1().show();
+    t.zufall.pushBelow(20, 24);
+    t.zufall.pushBelow(10, 60);
+    QTest::mouseClick(t.form1().Befehl11, Qt::LeftButton);
+    Form3 &lesen = t.app.form3();
+    t.zufall.pushBelow(15, 24);
+    t.zufall.pushBelow(1, 2);
+    QTest::mouseClick(lesen.stufen->knopf(Uhrstufe::halbe), Qt::LeftButton);
+    QVERIFY(lesen.uhr().ziffern());
+    QTest::mouseClick(lesen.Befehl1, Qt::LeftButton);
+
+    // The main clock at the last time of "Uhr ablesen", on its own face as always.
+    QVERIFY(t.form1().isVisible());
+    PictureArea bild(nullptr, 240, 240, 4455, 4455);
+    Uhr(bild).zifferblattzeichnen({t.m.stunde, t.m.minute});
+    QCOMPARE(t.form1().Bild1->image(), bild.image());
+
+    t.zufall.pushBelow(9, 24);
+    t.zufall.pushBelow(0, 2);
+    QTest::mouseClick(t.form1().Befehl10, Qt::LeftButton);
+    Form8 &stellen = t.app.form8();
+    QVERIFY(stellen.isVisible());
+    QVERIFY(stellen.stufen->knopf(Uhrstufe::halbe)->isChecked());
+    QVERIFY(stellen.uhr().ziffern());
+    QCOMPARE(stellen.Bezeichnung14->text(), QStringLiteral("09 . 00  Uhr"));
+    QCOMPARE(t.zufall.left(), 0u);
 }
 
 QTEST_MAIN(TestUhrexercisesApp)

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 
 // Every screen on the screen: wherever the child has put the main window, on small screens
-// and at fractional scale factors (run with several Xvfb sizes, QT_SCALE_FACTOR and zooms).
+// and at fractional scale factors (run with several Xvfb sizes, QT_SCALE_FACTOR and zooms,
+// and with a window manager held up between its requests).
 #include "exercises/form3.h"
 #include "tests/desktop/desktop.h"
 #include "tests/support/test_anwendung.h"
@@ -253,8 +254,9 @@ private slots:
 
     // Guards against screens that open partly off the screen, out of reach of the child's
     // mouse, against screens that leave the main window's place although they fit there
-    // (also by a device pixel at a fractional scale), and against a main window that
-    // comes back off the screen.
+    // (also by a device pixel at a fractional scale, or by the frame where they take the
+    // place while the window manager withdraws the main window), and against a main window
+    // that comes back off the screen.
     void jederBildschirmBleibtAufDemBildschirm_data();
     void jederBildschirmBleibtAufDemBildschirm();
 

@@ -65,8 +65,8 @@ private slots:
     void blattSchrumpftGleichmaessigUndNurSoweitNoetig_data();
     void blattSchrumpftGleichmaessigUndNurSoweitNoetig();
 
-    // Guards against any change to the sheet, tasks or answers, where Arial's metrics fit, as
-    // they always did.
+    // Guards against any change to the task sheets where Arial's metrics fit, as they always
+    // did, and against answers drawn elsewhere than over their gaps, apart from their units.
     void mitLiberationUnveraendert_data();
     void mitLiberationUnveraendert();
 };
@@ -209,8 +209,10 @@ void TestBlattschrift::mitLiberationUnveraendert()
         f.Befehl5->click();
     TextSurface *flaeche = f.flaeche;
     QCOMPARE(flaeche->scale(), 1.0);
-    // The sheet drawn the plain way: each line at its column, one line height apart; each
-    // answer in bold at the end of its gap, the title in the middle of its blanks.
+    // The sheet drawn the plain way: each line at its column, one line height apart; on
+    // the answers, its gaps left out and each answer in bold at the end of its gap, or a
+    // blank before the unit right after it (as far as the gap has room, half a blank at
+    // least, shared with a word before it), the title in the middle of its blanks.
     QImage soll(flaeche->size(), QImage::Format_RGB32);
     soll.fill(Qt::white);
     {
@@ -218,25 +220,41 @@ void TestBlattschrift::mitLiberationUnveraendert()
         const QFont fett = overlayFont(flaeche->font());
         const QFontMetricsF fm(flaeche->font(), flaeche);
         const QFontMetricsF fmFett(fett, flaeche);
+        const double blank = fm.horizontalAdvance(QLatin1Char(' '));
         for (std::size_t i = 0; i < flaeche->lines().size(); ++i) {
             const TextLine &l = flaeche->lines()[i];
             if (l.isEmpty())
                 continue;
             const double links = columnStart(fm, l.column);
             const double grundlinie = double(i) * fm.lineSpacing() + fm.ascent();
+            const auto bis = [&](std::size_t byte) {
+                return links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, byte)));
+            };
             p.setFont(flaeche->font());
             p.setPen(toQColor(colour::darkBlue));
-            p.drawText(QPointF(links, grundlinie), fromUtf8(l.text));
-            if (!l.overlaysShown)
+            if (!l.overlaysShown || l.overlays.empty()) {
+                p.drawText(QPointF(links, grundlinie), fromUtf8(l.text));
                 continue;
+            }
+            std::size_t von = 0;
+            for (const TextOverlay &o : l.overlays) {
+                p.drawText(QPointF(bis(von), grundlinie), fromUtf8(l.text.substr(von, o.begin - von)));
+                von = o.end;
+            }
+            p.drawText(QPointF(bis(von), grundlinie), fromUtf8(l.text.substr(von)));
             p.setFont(fett);
             p.setPen(flaeche->overlayColour());
             for (const TextOverlay &o : l.overlays) {
-                const double von = links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, o.begin)));
-                const double bis = links + fm.horizontalAdvance(fromUtf8(l.text.substr(0, o.end)));
+                const double anfang = bis(o.begin);
+                const double ende = bis(o.end);
                 const double breite = fmFett.horizontalAdvance(fromUtf8(o.text));
-                const double x =
-                    o.align == TextOverlay::Align::Right ? bis - breite : (von + bis - breite) / 2;
+                const bool wortDanach = o.end < l.text.size() && l.text[o.end] != ' ';
+                const bool wortDavor = o.begin > 0 && l.text[o.begin - 1] != ' ';
+                const double frei = ende - anfang + (o.begin > 0 && !wortDavor ? blank / 2 : 0) - breite;
+                const double abstand = wortDanach ? std::min(blank, frei / (wortDavor ? 2 : 1)) : 0;
+                QVERIFY(!wortDanach || abstand >= blank / 2 - 0.01);
+                const double x = o.align == TextOverlay::Align::Right ? ende - abstand - breite
+                                                                      : (anfang + ende - breite) / 2;
                 p.save();
                 p.translate(x, grundlinie);
                 p.drawText(QPointF(0, 0), fromUtf8(o.text));

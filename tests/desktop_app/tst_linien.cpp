@@ -3,6 +3,7 @@
 // Rules and outlines of every screen as the child sees them at any scale factor and zoom
 // (UHR_TEST_ZOOM): each one a whole number of device pixels of its own colour, never soft
 // grey rows beside it.
+#include "exercises/stufenspalte.h"
 #include "tests/desktop_app/bildschirme.h"
 #include "tests/support/test_zoom.h"
 #include "ui/label.h"
@@ -88,7 +89,8 @@ std::map<QString, std::vector<Layoutstrich>> layouts()
           {"Shape1", true, 4920, 120, 1455, 5775},
           {"Figur1", true, 1560, 5040, 855, 375},
           {"Figur2", true, 2520, 5040, 855, 375}}},
-        {"Uhr ablesen", {{"Linie1", false, 0, 6480, 7920, 1}}},
+        // Across the screen, the column of levels at its right included.
+        {"Uhr ablesen", {{"Linie1", false, 0, 6480 + Stufenspalte::breite, 7920, 1}}},
         {"Uhr stellen", {{"Figur5", true, 240, 6720, 6015, 735}}},
         {"Zeitgroessen", {{"Figur1", true, 2040, 2640, 2415, 495}}},
         {"Zeitpunkte",

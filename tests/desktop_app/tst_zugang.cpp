@@ -243,6 +243,10 @@ void TestZugang::texteBleibenIhrEigenerName()
             ++geprueft;
         }
         for (QPushButton *b : fenster->findChildren<QPushButton *>()) {
+            // A level's button says more than its short caption ("Viertel").
+            if (b->objectName().startsWith(QStringLiteral("Stufe"))
+                && b->accessibleName().startsWith(QStringLiteral("Stufe: ")))
+                continue;
             QVERIFY2(b->accessibleName().isEmpty(), qPrintable(b->text()));
             QCOMPARE(name(b), b->text());
             ++geprueft;

@@ -84,10 +84,16 @@ private slots:
     void nurNeueUhrSetztDieEingabeZurueck();
 
     // Guards against a clock that gives its time away before the answer, in speech, a
-    // tooltip or to a screen reader, a wrong answer that speaks, and a right one that says
-    // the next clock or says the time after the box instead of with it.
+    // tooltip or to a screen reader, a wrong answer no hint fits that speaks, and a right one
+    // that says the next clock or says the time after the box instead of with it.
     void sagtDieUhrErstNachRichtigerAntwort_data();
     void sagtDieUhrErstNachRichtigerAntwort();
+
+    // Guards against a wrong answer whose hint names another mistake, comes after the box
+    // instead of with it, is shown instead of said, or is said twice; and a hint where no
+    // typical mistake fits.
+    void fehlerSagtWasNichtStimmt_data();
+    void fehlerSagtWasNichtStimmt();
 
     // Guards against a way back that leaves modus set or the screen open.
     void abbruchFuehrtZumHauptfenster_data();
@@ -355,8 +361,8 @@ void TestUhrlesen::sagtDieUhrErstNachRichtigerAntwort_data()
     QTest::newRow("ein Uhr richtig") << 1 << 0 << 1 << 0 << "ein Uhr";
     QTest::newRow("fünf vor halb acht richtig") << 7 << 25 << 7 << 25 << "fünf vor halb acht";
     QTest::newRow("eine Minute vor zwölf richtig") << 11 << 59 << 11 << 59 << "eine Minute vor zwölf";
-    QTest::newRow("eine Minute daneben") << 4 << 10 << 4 << 11 << "";
-    QTest::newRow("eine Stunde daneben") << 0 << 30 << 1 << 30 << "";
+    QTest::newRow("weit daneben, kein Hinweis passt") << 4 << 10 << 9 << 40 << "";
+    QTest::newRow("Stunde und Minuten daneben, kein Hinweis passt") << 0 << 30 << 2 << 45 << "";
 }
 
 void TestUhrlesen::sagtDieUhrErstNachRichtigerAntwort()
@@ -390,6 +396,53 @@ void TestUhrlesen::sagtDieUhrErstNachRichtigerAntwort()
     // The next clock, or the same one still unanswered, is not told either.
     QCOMPARE(u.form.Bild1->toolTip(), QString());
     QCOMPARE(u.form.Bild1->accessibleDescription(), QString());
+}
+
+void TestUhrlesen::fehlerSagtWasNichtStimmt_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::addColumn<int>("eingabeStd");
+    QTest::addColumn<int>("eingabeMin");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("Zeiger vertauscht") << 3 << 40 << 8 << 15
+        << "Schau noch einmal genau hin: Der kurze Zeiger zeigt die Stunden, der lange Zeiger die Minuten.";
+    QTest::newRow("eine Stunde zu früh") << 7 << 45 << 8 << 45
+        << "Fast richtig! Der kurze Zeiger ist noch nicht bei der nächsten Stunde angekommen.";
+    QTest::newRow("Zahl als Minuten") << 4 << 20 << 4 << 4 << "Fast richtig! Von einer Zahl zur nächsten sind es fünf Minuten.";
+    QTest::newRow("Minuten knapp daneben") << 4 << 10 << 4 << 11 << "Die Stunde stimmt. Zähle die Minuten noch einmal genau.";
+    QTest::newRow("Stunde falsch") << 4 << 10 << 6 << 10 << "Die Minuten stimmen. Schau noch einmal auf den kurzen Zeiger.";
+    QTest::newRow("kein Hinweis passt") << 4 << 10 << 9 << 40 << "";
+    // clang-format on
+}
+
+void TestUhrlesen::fehlerSagtWasNichtStimmt()
+{
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    QFETCH(int, eingabeStd);
+    QFETCH(int, eingabeMin);
+    QFETCH(QString, hinweis);
+    Uhrlesen u;
+    const Zeigerstand stand = zeigend(zeigerstd, zeigermin);
+    u.oeffnen(stand.stunde, stand.minute);
+    u.eingeben(eingabeStd, eingabeMin);
+    std::vector<std::string> gesagtBeiMeldung;
+    u.t.meldungen.onShow = [&](const MessageBox &) { gesagtBeiMeldung = u.t.sprecher.gesagt(); };
+    QTest::mouseClick(u.form.Befehl2, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, falschText);
+    const std::vector<std::string> erwartet =
+        hinweis.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{hinweis.toStdString()};
+    QCOMPARE(gesagtBeiMeldung, erwartet);
+    QCOMPARE(u.t.sprecher.gesagt(), erwartet);
+    // Nothing new on the screen: the entry and the clock stay for the next try.
+    QCOMPARE(u.zeile(), QStringLiteral("%1.%2 oder %3.%2")
+                            .arg(eingabeStd, 2, 10, QLatin1Char('0'))
+                            .arg(eingabeMin, 2, 10, QLatin1Char('0'))
+                            .arg(eingabeStd + 12));
+    QCOMPARE(u.t.m.stunde, stand.stunde);
 }
 
 void TestUhrlesen::abbruchFuehrtZumHauptfenster_data()

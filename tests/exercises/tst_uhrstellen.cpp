@@ -3,6 +3,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "exercises/form8.h"
+#include "exercises/stufenspalte.h"
 #include "exercises/uhrstellen.h"
 #include "tests/support/test_kontext.h"
 #include "tests/support/zeigerziehen.h"
@@ -118,6 +119,12 @@ private slots:
     // Guards against a cursor that does not show where a hand can be taken.
     void zeigerformZeigtWoEinZeigerZuGreifenIst();
 
+    // Guards against a wrong clock whose hint names another mistake, comes after the box
+    // instead of with it or is said twice, a hint where no typical mistake fits, and a right
+    // clock that gets one.
+    void fehlerSagtWasNichtStimmt_data();
+    void fehlerSagtWasNichtStimmt();
+
     // Guards against a way back that leaves modus set or the screen open.
     void abbruchFuehrtZumHauptfenster_data();
     void abbruchFuehrtZumHauptfenster();
@@ -191,7 +198,8 @@ void TestUhrstellen::jedesOeffnenSetztUhrZielUndGroesseZurueck()
     QCOMPARE(u.zielText(), "19 . 40  Uhr");
     QCOMPARE(u.t.zufall.left(), 0u);
     QCOMPARE(u.form.geometry().topLeft(), u.t.navigation.main.geometry().topLeft());
-    const QSize groesse(px(6510), px(8295));
+    // The layout's width and the column of levels.
+    const QSize groesse(px(6510 + Stufenspalte::breite), px(8295));
     QCOMPARE(u.form.size(), groesse);
     // The face belongs to this picture: larger than the main clock, hub unchanged.
     // 6015 twips less the border, halved.
@@ -484,6 +492,44 @@ void TestUhrstellen::zeigerformZeigtWoEinZeigerZuGreifenIst()
     QCOMPARE(bild.cursor().shape(), Qt::OpenHandCursor);
     schweben(aufDemZifferblatt(bild, u.form.uhr().geometrie(), 20, 0.8));
     QVERIFY(!bild.testAttribute(Qt::WA_SetCursor));
+}
+
+void TestUhrstellen::fehlerSagtWasNichtStimmt_data()
+{
+    // The clock opens at seven o'clock.
+    // clang-format off
+    QTest::addColumn<int>("zielstd");
+    QTest::addColumn<int>("zielmin");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("Zeiger vertauscht: 12.35 wie sieben Uhr gestellt") << 0 << 35
+        << "Schau noch einmal genau hin: Der kurze Zeiger zeigt die Stunden, der lange Zeiger die Minuten.";
+    QTest::newRow("Stunde stimmt am Nachmittag") << 19 << 20 << "Die Stunde stimmt. Stelle die Minuten noch genau ein.";
+    QTest::newRow("Minuten stimmen") << 9 << 0 << "Die Minuten stimmen. Stelle noch die Stunde ein.";
+    QTest::newRow("kein Hinweis passt") << 8 << 30 << "";
+    QTest::newRow("richtig") << 19 << 0 << "";
+    // clang-format on
+}
+
+void TestUhrstellen::fehlerSagtWasNichtStimmt()
+{
+    QFETCH(int, zielstd);
+    QFETCH(int, zielmin);
+    QFETCH(QString, hinweis);
+    const bool richtig = zielstd % 12 == 7 && zielmin == 0;
+    Uhrstellen u;
+    u.oeffnen(zielstd, zielmin);
+    if (richtig)
+        u.ziel(3, 25);
+    std::vector<std::string> gesagtBeiMeldung;
+    u.t.meldungen.onShow = [&](const MessageBox &) { gesagtBeiMeldung = u.t.sprecher.gesagt(); };
+    QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, richtig ? richtigText : falschText);
+    const std::vector<std::string> erwartet =
+        hinweis.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{hinweis.toStdString()};
+    QCOMPARE(gesagtBeiMeldung, erwartet);
+    QCOMPARE(u.t.sprecher.gesagt(), erwartet);
+    QCOMPARE(u.zielText(), richtig ? "03 . 25  Uhr" : zielzeitText(zielstd, zielmin));
 }
 
 void TestUhrstellen::abbruchFuehrtZumHauptfenster_data()

@@ -10,6 +10,7 @@
 #include "core/modul1.h"
 #include "core/modus.h"
 #include "core/zahltext.h"
+#include "exercises/fehlerhinweis.h"
 #include "exercises/form3.h"
 #include "exercises/form4.h"
 #include "exercises/form5.h"
@@ -134,8 +135,9 @@ public:
     bool endeBejaht = false;
     // Boxes shown, by title.
     std::map<std::string, int> gezeigt;
-    // Right-answer boxes shown.
+    // Right-answer and wrong-answer boxes shown.
     int richtig = 0;
+    int falsch = 0;
 
     MessageBox::Answer show(const MessageBox &box) override
     {
@@ -166,6 +168,8 @@ public:
         ++gezeigt[box.title];
         if (box.text == "Die Aufgabe ist richtig gelöst!")
             ++richtig;
+        if (box.text == "Fehler, bitte nochmal eingeben!")
+            ++falsch;
         if (a == Antwort::Ja && box.title == endeTitel)
             endeBejaht = true;
         return ergebnis;
@@ -309,6 +313,7 @@ private:
         m_vorher = &m_p->app.form1();
         m_gesagt = 0;
         m_richtigVorher = 0;
+        m_falschVorher = 0;
     }
 
     Form1 &form1() { return m_p->app.form1(); }
@@ -667,8 +672,9 @@ private:
     }
 
     // At most one sentence an event, and only from the three clock screens: the main clock
-    // tells its time, "Uhr stellen" its target, "Uhr ablesen" the clock answered right. The
-    // exercise clocks never tell their time in a tooltip or description.
+    // tells its time, "Uhr stellen" its target, "Uhr ablesen" the clock answered right, and
+    // both exercises the hint for a wrong answer, which leaves task and answer as they were.
+    // The exercise clocks never tell their time in a tooltip or description.
     void sprechenPruefen(QWidget *fenster)
     {
         const RecordingSpeech &sprecher = m_p->sprecher;
@@ -681,9 +687,17 @@ private:
             const bool ziel = dynamic_cast<Form8 *>(m_vorher) && satz.starts_with("Stelle die Uhr auf ");
             const bool gelesen = dynamic_cast<Form3 *>(m_vorher) && !satz.starts_with("Es ist ")
                               && m_p->meldungen.richtig > m_richtigVorher;
-            fehler(hauptuhr || ziel || gelesen, "\"" + satz + "\" gesagt auf " + beschreibung(m_vorher));
+            const Modul1 &m = m_p->m;
+            const Zeit eingabe{m.zahlstd, m.zahlmin};
+            const Zeit uhr{m.zeigerstd, m.zeigermin};
+            const bool hinweis = m_p->meldungen.falsch > m_falschVorher
+                              && ((dynamic_cast<Form3 *>(m_vorher) && satz == ablesehinweis(eingabe, uhr))
+                                  || (dynamic_cast<Form8 *>(m_vorher) && satz == stellhinweis(eingabe, uhr)));
+            fehler(hauptuhr || ziel || gelesen || hinweis,
+                   "\"" + satz + "\" gesagt auf " + beschreibung(m_vorher));
         }
         m_richtigVorher = m_p->meldungen.richtig;
+        m_falschVorher = m_p->meldungen.falsch;
         PictureArea *uebungsuhr = nullptr;
         if (auto *f = dynamic_cast<Form8 *>(fenster))
             uebungsuhr = f->Bild1;
@@ -730,6 +744,7 @@ private:
     QWidget *m_vorher = nullptr;
     std::size_t m_gesagt = 0;
     int m_richtigVorher = 0;
+    int m_falschVorher = 0;
     int m_starts = 0;
     std::map<std::string, int> m_besuche;
     std::map<std::string, int> m_gezeigt;

@@ -124,8 +124,8 @@ void TestProgramm::hilfeUndVersionOhneAnzeige_data()
     QTest::addColumn<QString>("anfang");
     QTest::newRow("--version") << "--version" << QStringLiteral("uhr " UHR_VERSION "\n");
     QTest::newRow("-v") << "-v" << QStringLiteral("uhr " UHR_VERSION "\n");
-    QTest::newRow("--help") << "--help" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR]\n");
-    QTest::newRow("-h") << "-h" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR]\n");
+    QTest::newRow("--help") << "--help" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR] [--stufe STUFE]\n");
+    QTest::newRow("-h") << "-h" << QStringLiteral("Aufruf: uhr [--zoom FAKTOR] [--stufe STUFE]\n");
 }
 
 void TestProgramm::hilfeUndVersionOhneAnzeige()
@@ -141,7 +141,9 @@ void TestProgramm::hilfeUndVersionOhneAnzeige()
     if (option.contains(QLatin1Char('h'))) {
         QVERIFY(lauf.aus.contains(
             QStringLiteral("--zoom FAKTOR   alle Fenster FAKTOR-mal so groß zeigen, von 0.5 bis 4\n")));
-        QVERIFY(zeilen(lauf.aus) <= 10);
+        QVERIFY(lauf.aus.contains(QStringLiteral(
+            "                  max oder zu groß für den Bildschirm: so groß, wie er fasst\n")));
+        QVERIFY(zeilen(lauf.aus) <= 12);
     } else {
         QCOMPARE(zeilen(lauf.aus), 1);
     }
@@ -154,8 +156,8 @@ void TestProgramm::fehlerOhneAnzeige_data()
     QTest::addColumn<QString>("fehler");
     QTest::newRow("unbekannte Option") << QStringList{"--farbe"}
                                        << "uhr: Unbekannte Option „--farbe“. „uhr --help“ zeigt die Optionen.\n";
-    QTest::newRow("zoom ohne Faktor") << QStringList{"--zoom"} << "uhr: Nach „--zoom“ fehlt der Faktor (0.5 bis 4).\n";
-    const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 sein, nicht „%1“.\n");
+    QTest::newRow("zoom ohne Faktor") << QStringList{"--zoom"} << "uhr: Nach „--zoom“ fehlt der Faktor (0.5 bis 4 oder max).\n";
+    const QString zoomFehler = QStringLiteral("uhr: Der Faktor für --zoom muss eine Zahl von 0.5 bis 4 oder „max“ sein, nicht „%1“.\n");
     for (const char *wert : {"0.49", "0", "4.01", "5", "abc", "1.5x", "-1", "inf"})
         QTest::addRow("zoom %s", wert) << QStringList{"--zoom", wert} << zoomFehler.arg(QLatin1String(wert));
     // clang-format on

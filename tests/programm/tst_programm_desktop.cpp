@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 // The real program on a private X server with a window manager (scripts/with-desktop):
-// started again it brings its window to the front, and --zoom really sizes the window.
+// started again it brings its window to the front, and --zoom really sizes the window, no
+// larger than the screen holds.
+#include "app/einzelinstanz.h"
+#include "app/zoomgrenze.h"
 #include "tests/programm/uhr_prozess.h"
 #include "ui/units.h"
 
@@ -73,14 +76,44 @@ qint64 pidDesAktivenFensters()
                              : xWerkzeug(QStringLiteral("xdotool"), {"getwindowpid", fenster}).toLongLong();
 }
 
-QSize fenstergroesse(const QString &fenster)
+// The client area of `fenster` on the screen, in device pixels.
+QRect fensterplatz(const QString &fenster)
 {
     const QString info = xWerkzeug(QStringLiteral("xwininfo"), {"-id", fenster});
     const auto wert = [&](const char *name) {
         const qsizetype i = info.indexOf(QLatin1String(name));
         return i < 0 ? -1 : info.mid(i + qstrlen(name)).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     };
-    return QSize(wert("Width:"), wert("Height:"));
+    return QRect(wert("Absolute upper-left X:"), wert("Absolute upper-left Y:"), wert("Width:"),
+                 wert("Height:"));
+}
+
+QSize fenstergroesse(const QString &fenster)
+{
+    return fensterplatz(fenster).size();
+}
+
+// The frame the window manager has put around `fenster`, as it says; none before it has.
+QMargins rahmenVon(const QString &fenster)
+{
+    const QStringList m = xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "_NET_FRAME_EXTENTS"})
+                              .section(QLatin1Char('='), 1)
+                              .split(QLatin1Char(','));
+    if (m.size() != 4)
+        return {};
+    // Left, right, top, bottom.
+    return QMargins(m[0].toInt(), m[2].toInt(), m[1].toInt(), m[3].toInt());
+}
+
+// The X screen, in device pixels.
+QRect xBildschirm()
+{
+    const QString d = xWerkzeug(QStringLiteral("xwininfo"), {"-root"});
+    const auto wert = [&](const char *name) {
+        const qsizetype i = d.indexOf(QLatin1String(name));
+        return i < 0 ? -1 : d.mid(i + qstrlen(name)).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    return QRect(0, 0, wert("Width:"), wert("Height:"));
 }
 
 }  // namespace
@@ -109,6 +142,12 @@ private slots:
     // Guards against a zoom that does not reach the window, or reaches it unevenly.
     void zoomGibtFenstergroesse_data();
     void zoomGibtFenstergroesse();
+
+    // Guards against a zoom the screen cannot hold ("Eingabe" of "Uhr ablesen" below the
+    // board), one made smaller without a word or with two, and a later start told that Uhr
+    // runs at another size although it asked for the very size the screen gives.
+    void zuGrosserZoomNimmtWasPasst_data();
+    void zuGrosserZoomNimmtWasPasst();
 };
 
 void TestProgrammDesktop::initTestCase()
@@ -275,7 +314,7 @@ void TestProgrammDesktop::zoomGibtFenstergroesse_data()
     QTest::addColumn<double>("faktor");
     QTest::newRow("ohne zoom") << QStringList{} << 1.0;
     QTest::newRow("zoom 1.5") << QStringList{"--zoom", "1.5"} << 1.5;
-    QTest::newRow("zoom 2") << QStringList{"--zoom=2"} << 2.0;
+    QTest::newRow("zoom 1.7") << QStringList{"--zoom=1.7"} << 1.7;
     QTest::newRow("zoom 0.8") << QStringList{"--zoom", "0.8"} << 0.8;
     QTest::newRow("zoom 0,5") << QStringList{"--zoom=0,5"} << 0.5;
 }
@@ -291,6 +330,69 @@ void TestProgrammDesktop::zoomGibtFenstergroesse()
         QFAIL(qPrintable(verbleib(uhr)));
     const QSize erwartet(qRound(px(6510) * faktor), qRound(px(6030) * faktor));
     QTRY_COMPARE(fenstergroesse(fenster), erwartet);
+}
+
+void TestProgrammDesktop::zuGrosserZoomNimmtWasPasst_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("geschrieben");  // the factor as written; none for max
+    QTest::newRow("zoom 4") << QStringList{"--zoom", "4"} << "4";
+    QTest::newRow("zoom 3,9 mit Komma") << QStringList{"--zoom=3,9"} << "3,9";
+    QTest::newRow("zoom max") << QStringList{"--zoom", "max"} << QString();
+}
+
+void TestProgrammDesktop::zuGrosserZoomNimmtWasPasst()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, geschrieben);
+    QTemporaryDir laufzeit;
+    const QProcessEnvironment env = mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb"));
+    Laufend uhr(argumente, env);
+    const QString fenster = fensterVon(uhr);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(uhr)));
+    QTRY_VERIFY(!rahmenVon(fenster).isNull());
+    const QRect bildschirm = xBildschirm();
+    const double zoom =
+        groessterPassenderZoom(bildschirm.size(), 1, rahmenVon(fenster), bildschirmgroessen());
+    qInfo("screen %dx%d: %s", bildschirm.width(), bildschirm.height(), qPrintable(zoomtext(zoom)));
+    QVERIFY(zoom < 3.9);
+    QTRY_COMPARE(fenstergroesse(fenster), QSize(qRound(px(6510) * zoom), qRound(px(6030) * zoom)));
+    const QString fehler = QString::fromUtf8(uhr.p->readAllStandardError());
+    if (geschrieben.isEmpty())
+        QVERIFY2(!fehler.contains(QLatin1String("passt nicht")), qPrintable(fehler));
+    else
+        QCOMPARE(fehler.count(
+                     QStringLiteral("uhr: --zoom %1 passt nicht auf diesen Bildschirm; die Uhr nimmt %2.\n")
+                         .arg(geschrieben, zoomtext(zoom))),
+                 1);
+
+    // "Uhr lesen", the tallest screen, with its frame on the screen.
+    QVERIFY(xBefehl(QStringLiteral("xdotool"),
+                    {"mousemove", "--window", fenster, QString::number(qRound(px(5040 + 1215 / 2) * zoom)),
+                     QString::number(qRound(px(960 + 495 / 2) * zoom)), "click", "1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow", "getwindowname"}),
+                              QStringLiteral("Uhr ablesen"), 20000);
+    const QString lesen = xWerkzeug(QStringLiteral("xdotool"), {"getactivewindow"});
+    QTRY_VERIFY(!rahmenVon(lesen).isNull());
+    QTRY_VERIFY2(bildschirm.contains(fensterplatz(lesen).marginsAdded(rahmenVon(lesen))),
+                 qPrintable(QStringLiteral("client %1,%2 %3x%4")
+                                .arg(fensterplatz(lesen).x())
+                                .arg(fensterplatz(lesen).y())
+                                .arg(fensterplatz(lesen).width())
+                                .arg(fensterplatz(lesen).height())));
+
+    // Later starts: as large as the screen holds is the size this one runs at.
+    for (const QStringList &spaeter : {QStringList{"--zoom", "max"}, QStringList{"--zoom=4"}}) {
+        const Lauf b = ausfuehren(spaeter, env);
+        QVERIFY(b.beendet);
+        QCOMPARE(b.status, 0);
+        QCOMPARE(b.fehler, QString());
+    }
+    const Lauf kleiner = ausfuehren({"--zoom", "1"}, env);
+    QCOMPARE(kleiner.status, 0);
+    QCOMPARE(kleiner.fehler, laeuftSchonZeile() + QLatin1Char('\n'));
+    QVERIFY(uhr.laeuft());
 }
 
 int main(int argc, char *argv[])

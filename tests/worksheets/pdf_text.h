@@ -27,15 +27,24 @@ inline QStringList woerter(const QString &text)
     return z;
 }
 
-// The lines as a PDF reader reads them back: each line's words, then the words drawn
-// over it, as a line of their own.
+// The lines as a PDF reader reads them back: each line's words, without the gaps that
+// answers cover, then the words drawn over it: on the same line where all the line's
+// words stand before them, else as a line of their own.
 inline QStringList woerter(const std::vector<TextLine> &zeilen)
 {
     QString text;
     for (const TextLine &l : zeilen) {
-        text += QString::fromStdString(l.text) + QLatin1Char('\n');
-        for (const TextOverlay &o : l.overlaysShown ? l.overlays : std::vector<TextOverlay>{})
-            text += QString::fromStdString(o.text) + QLatin1Char(' ');
+        const std::vector<TextOverlay> gezeigt = l.overlaysShown ? l.overlays : std::vector<TextOverlay>{};
+        std::string ohne = l.text;
+        for (const TextOverlay &o : gezeigt)
+            ohne.replace(o.begin, o.end - o.begin, o.end - o.begin, ' ');
+        text += QString::fromStdString(ohne);
+        const bool davor =
+            gezeigt.empty() || ohne.find_first_not_of(' ', gezeigt.front().begin) == std::string::npos;
+        if (!davor)
+            text += QLatin1Char('\n');
+        for (const TextOverlay &o : gezeigt)
+            text += QLatin1Char(' ') + QString::fromStdString(o.text);
         text += QLatin1Char('\n');
     }
     return woerter(text);

@@ -30,7 +30,8 @@ std::string b(int n)
 }
 
 // The answer sheet of BlattWerte as it reads, worked out by hand: every line as it
-// reads with its gaps filled (a filled run of blanks keeps one blank to the words beside it).
+// reads with its gaps filled, each answer a word of its own (a filled run of blanks keeps
+// one blank to the words beside it, an answer next to a word gets one).
 QStringList handBlatt1(int bindestriche)
 {
     const std::string s = b(18);
@@ -39,11 +40,11 @@ QStringList handBlatt1(int bindestriche)
         "V E K - U H R Lösungen (Beachte:  1 min = 60 s)",
         QString(bindestriche, QLatin1Char('-')),
         "",
-        QString::fromStdString("345 s = 5min45s" + s + "2 min 15 s = 135s"),
-        QString::fromStdString("678 s = 11min18s" + s + "5 min 40 s = 340s"),
-        QString::fromStdString("123 s = 2min3s" + s + "7 min 59 s = 479s"),
-        QString::fromStdString("890 s = 14min50s" + s + "9 min 10 s = 550s"),
-        QString::fromStdString("456 s = 7min36s" + s + "3 min 27 s = 207s"),
+        QString::fromStdString("345 s = 5 min 45 s" + s + "2 min 15 s = 135 s"),
+        QString::fromStdString("678 s = 11 min 18 s" + s + "5 min 40 s = 340 s"),
+        QString::fromStdString("123 s = 2 min 3 s" + s + "7 min 59 s = 479 s"),
+        QString::fromStdString("890 s = 14 min 50 s" + s + "9 min 10 s = 550 s"),
+        QString::fromStdString("456 s = 7 min 36 s" + s + "3 min 27 s = 207 s"),
         "",
         "Am Bahnhof fährt alle 7 Minuten ein Bus ab:",
         "18.25 -> 18.32  18.39  18.46  18.53  19.00  19.07",
@@ -88,20 +89,20 @@ QStringList handBlatt2(const Form2 &f)
         "V E K - U H R Lösungen (Beachte:  1 h = 60 min)",
         QString(f.bindestriche, QLatin1Char('-')),
         "",
-        s("345 min = 5h45min" + nach + "2 h 15 min = 135min"),
-        s("678 min = 11h18min" + nach + "5 h 40 min = 340min"),
-        s("123 min = 2h3min" + nach + "7 h 59 min = 479min"),
-        s("890 min = 14h50min" + nach + "9 h 10 min = 550min"),
-        s("456 min = 7h36min" + nach + "3 h 27 min = 207min"),
+        s("345 min = 5 h 45 min" + nach + "2 h 15 min = 135 min"),
+        s("678 min = 11 h 18 min" + nach + "5 h 40 min = 340 min"),
+        s("123 min = 2 h 3 min" + nach + "7 h 59 min = 479 min"),
+        s("890 min = 14 h 50 min" + nach + "9 h 10 min = 550 min"),
+        s("456 min = 7 h 36 min" + nach + "3 h 27 min = 207 min"),
         "",
         s(b(v[0]) + "35 min"),
-        s("00.25 Uhr" + pfeil + "01.00Uhr"),
+        s("00.25 Uhr" + pfeil + "01.00 Uhr"),
         "",
         s(b(v[1]) + "3 h 20 min"),
-        s("05.30 Uhr" + pfeil + "08.50Uhr"),
+        s("05.30 Uhr" + pfeil + "08.50 Uhr"),
         "",
         s(b(v[2]) + "15 h 45 min"),
-        s("00.45 Uhr" + pfeil + "16.30Uhr"),
+        s("00.45 Uhr" + pfeil + "16.30 Uhr"),
         "",
         "20 min",
         s("12.50 Uhr" + pfeil + "13.10 Uhr"),
@@ -114,14 +115,14 @@ QStringList handBlatt2(const Form2 &f)
         s("07.59 Uhr" + pfeil + "00.09 Uhr"),
         "",
         s(b(v[6]) + "12 min"),
-        s("14.18Uhr" + pfeil + "14.30 Uhr"),
+        s("14.18 Uhr" + pfeil + "14.30 Uhr"),
         "",
         s(b(v[7]) + "9 h 59 min"),
         // 9 h 59 min before 09.12 is the evening before.
-        s("23.13Uhr" + pfeil + "09.12 Uhr"),
+        s("23.13 Uhr" + pfeil + "09.12 Uhr"),
         "",
         s(b(v[8]) + "10 h 10 min"),
-        s("00.34Uhr" + pfeil + "10.44 Uhr"),
+        s("00.34 Uhr" + pfeil + "10.44 Uhr"),
     };
     if (f.ersteLeerzeile)
         z.prepend(QString());
@@ -213,7 +214,7 @@ struct Leser {
         ++geprueft;
     }
 
-    // "345 s = 5min45s   2 min 15 s = 135s", in minutes and seconds or hours and minutes.
+    // "345 s = 5 min 45 s   2 min 15 s = 135 s", in minutes and seconds or hours and minutes.
     void umwandlung(const QRegularExpressionMatch &m, const QString &zeile)
     {
         pruefe(m.captured(2).toInt() * 60 + m.captured(3).toInt() == m.captured(1).toInt()
@@ -234,7 +235,7 @@ struct Leser {
     void blatt1(const QStringList &zeilen)
     {
         static const QRegularExpression sekunden(
-            QStringLiteral(R"(^(\d+) s = (\d+)min(\d+)s +(\d) min (\d\d) s = (\d+)s$)"));
+            QStringLiteral(R"(^(\d+) s = (\d+) min (\d+) s +(\d) min (\d\d) s = (\d+) s$)"));
         static const QRegularExpression bahnhofText(
             QStringLiteral("^Am Bahnhof fährt alle (\\d) Minuten ein Bus ab:$"));
         static const QRegularExpression bahnhof(QStringLiteral("^%1 -> %1  %1  %1  %1  %1  %1$").arg(T));
@@ -280,12 +281,12 @@ struct Leser {
     void blatt2(const QStringList &zeilen)
     {
         static const QRegularExpression stunden(
-            QStringLiteral(R"(^(\d+) min = (\d+)h(\d+)min +(\d) h (\d\d) min = (\d+)min$)"));
+            QStringLiteral(R"(^(\d+) min = (\d+) h (\d+) min +(\d) h (\d\d) min = (\d+) min$)"));
         static const QRegularExpression nurMin(QStringLiteral(R"(^ *(\d+) min$)"));
         static const QRegularExpression stdMin(QStringLiteral(R"(^ *(\d+) h (\d+) min$)"));
-        static const QRegularExpression ende(QStringLiteral("^%1 Uhr  -{31}>  %1Uhr$").arg(T));
-        static const QRegularExpression dauer(QStringLiteral("^%1 Uhr  -{31}>  %1 Uhr$").arg(T));
-        static const QRegularExpression anfang(QStringLiteral("^%1Uhr  -{31}>  %1 Uhr$").arg(T));
+        // Three arrows ask for the end time, three for the span, three for the start.
+        static const QRegularExpression pfeil(QStringLiteral("^%1 Uhr  -{31}>  %1 Uhr$").arg(T));
+        int pfeile = 0;
         QString oben;  // the span line above an arrow line
         for (const QString &z : zeilen) {
             QRegularExpressionMatch m;
@@ -299,17 +300,18 @@ struct Leser {
             };
             if ((m = stunden.match(z)).hasMatch()) {
                 umwandlung(m, z);
-            } else if ((m = ende.match(z)).hasMatch()) {
-                pruefe(tagmod(minuten(m, 1) + spanne()) == tagmod(minuten(m, 3)), oben + " / " + z);
-                vorwaerts(m, 3, z);
-            } else if ((m = anfang.match(z)).hasMatch()) {
-                pruefe(tagmod(minuten(m, 1) + spanne()) == tagmod(minuten(m, 3)), oben + " / " + z);
-                rueckwaerts(m, 1, z);
-            } else if ((m = dauer.match(z)).hasMatch()) {
+            } else if ((m = pfeil.match(z)).hasMatch()) {
                 const int d = spanne();
-                pruefe(d > 0 && d < 1440 && tagmod(minuten(m, 1) + d) == tagmod(minuten(m, 3)),
-                       oben + " / " + z);
-                geprueft += stdMin.match(oben).hasMatch() ? 2 : 1;
+                pruefe(tagmod(minuten(m, 1) + d) == tagmod(minuten(m, 3)), oben + " / " + z);
+                if (pfeile < 3) {
+                    vorwaerts(m, 3, z);
+                } else if (pfeile < 6) {
+                    pruefe(d > 0 && d < 1440, oben + " / " + z);
+                    geprueft += stdMin.match(oben).hasMatch() ? 2 : 1;
+                } else {
+                    rueckwaerts(m, 1, z);
+                }
+                ++pfeile;
             }
             if (!z.isEmpty())
                 oben = z;

@@ -267,9 +267,14 @@ void TestBlattzeilen::pdfStattDruckNurWoDasBlattNirgendsWartet()
     QFETCH(PrintResult, ergebnis);
     QFETCH(bool, anbieten);
     QCOMPARE(pdfStattDruck(ergebnis), anbieten);
-    // Where it is offered, the child was told the sheet was not printed.
-    if (anbieten)
-        QVERIFY(druckmeldung(ergebnis)->starts_with("Das Arbeitsblatt wurde nicht gedruckt."));
+    // Where it is offered, the child was told the sheet was not printed: the tasks or the
+    // answers.
+    if (anbieten) {
+        QVERIFY(
+            druckmeldung(ergebnis, Ansicht::Aufgaben)->starts_with("Das Arbeitsblatt wurde nicht gedruckt."));
+        QVERIFY(
+            druckmeldung(ergebnis, Ansicht::Loesungen)->starts_with("Die Lösungen wurden nicht gedruckt."));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestBlattzeilen)

@@ -325,6 +325,7 @@ quint16 freierPort()
 }
 
 const std::string nichtGedruckt = "Das Arbeitsblatt wurde nicht gedruckt.\n\r";
+const std::string loesungenNichtGedruckt = "Die Lösungen wurden nicht gedruckt.\n\r";
 
 // The sheet on the screen, printed once through `drucker` as the child does it.
 struct Druck {
@@ -374,7 +375,7 @@ QString bericht(const Druck &d)
 // printed it offers the PDF instead.
 bool richtigeMeldung(const Druck &d, const std::string &text)
 {
-    const bool angebot = text.starts_with(nichtGedruckt);
+    const bool angebot = text.find(" nicht gedruckt.\n\r") != std::string::npos;
     return d.meldung && d.meldung->title == "VEK-Uhr: Arbeitsblatt" && d.meldung->text == text
         && d.meldung->buttons == (angebot ? MessageBox::Buttons::SaveAsPdfOk : MessageBox::Buttons::Ok)
         && d.meldung->defaultButton == MessageBox::Answer::Ok
@@ -471,21 +472,26 @@ void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf_data()
 {
     QTest::addColumn<QString>("welt");
     QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("loesungen");  // the answers printed
     const QString antwortetNicht = QStringLiteral("Der Drucker antwortet nicht.");
     const QString keiner = QStringLiteral("Es ist kein Drucker eingerichtet.");
-    QTest::newRow("stummer Dienst an einem Unix-Socket") << "stumm-unix" << antwortetNicht;
-    QTest::newRow("stummer Dienst an 127.0.0.1") << "stumm-tcp" << antwortetNicht;
-    QTest::newRow("Druckdienst mit seiner Warteschlange angehalten") << "angehalten" << antwortetNicht;
-    QTest::newRow("Servername, den es nicht gibt") << "unbekannt" << antwortetNicht;
-    QTest::newRow("kein Socket, wo der Dienst sein sollte") << "niemand-unix" << keiner;
-    QTest::newRow("niemand hört an 127.0.0.1") << "niemand-tcp" << keiner;
-    QTest::newRow("Druckdienst ohne Standarddrucker") << "ohne-standard" << keiner;
+    QTest::newRow("stummer Dienst an einem Unix-Socket") << "stumm-unix" << antwortetNicht << false;
+    QTest::newRow("stummer Dienst an 127.0.0.1") << "stumm-tcp" << antwortetNicht << false;
+    QTest::newRow("Lösungen, stummer Dienst an 127.0.0.1") << "stumm-tcp" << antwortetNicht << true;
+    QTest::newRow("Druckdienst mit seiner Warteschlange angehalten")
+        << "angehalten" << antwortetNicht << false;
+    QTest::newRow("Servername, den es nicht gibt") << "unbekannt" << antwortetNicht << false;
+    QTest::newRow("kein Socket, wo der Dienst sein sollte") << "niemand-unix" << keiner << false;
+    QTest::newRow("niemand hört an 127.0.0.1") << "niemand-tcp" << keiner << false;
+    QTest::newRow("Druckdienst ohne Standarddrucker") << "ohne-standard" << keiner << false;
+    QTest::newRow("Lösungen, Druckdienst ohne Standarddrucker") << "ohne-standard" << keiner << true;
 }
 
 void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
 {
     QFETCH(QString, welt);
     QFETCH(QString, grund);
+    QFETCH(bool, loesungen);
     QTemporaryDir ort;
     StummerDienst stumm;
     EigenerDruckdienst leer;
@@ -514,6 +520,8 @@ void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
 
     Arbeitsblatt a(server);
     const Form7 &f = a.f;
+    if (loesungen)
+        f.Befehl5->click();
     const auto bildschirm = f.flaeche->lines();
     const Druck d = a.drucken();
     if (welt == QLatin1String("angehalten"))
@@ -523,7 +531,8 @@ void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
     QVERIFY(d.wartendGesperrt);
     QVERIFY2(d.antwort >= 0 && d.antwort < 2500, qPrintable(bericht(d)));
     QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
-    QVERIFY2(richtigeMeldung(d, nichtGedruckt + grund.toStdString()), qPrintable(bericht(d)));
+    QVERIFY2(richtigeMeldung(d, (loesungen ? loesungenNichtGedruckt : nichtGedruckt) + grund.toStdString()),
+             qPrintable(bericht(d)));
     if (welt.startsWith(QLatin1String("stumm")))
         QVERIFY(stumm.verbindungen() >= 1);
     // The program goes on with the sheet, and can print again.
@@ -541,36 +550,48 @@ void TestDruckCups::druckdienstOhneAntwortHaeltDasProgrammNichtAuf()
 }
 
 // A queue that is stopped, rejects jobs or wants a login: the child learns which, and
-// where the sheet did not get there the teacher can save it as PDF instead.
+// what of the sheet, its tasks or its answers; where the sheet did not get there the
+// teacher can save it as PDF instead.
 void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht_data()
 {
     QTest::addColumn<QString>("warteschlange");
+    QTest::addColumn<bool>("loesungen");  // the answers printed
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<int>("auftraege");  // jobs the queue holds afterwards
-    QTest::newRow("angehaltene Warteschlange")
-        << "angehalten"
-        << "Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
-           "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft."
-        << 1;
-    QTest::newRow("Warteschlange weist Aufträge ab") << "abweisend"
-                                                     << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
-                                                        "Der Drucker nimmt gerade keine Aufträge an."
-                                                     << 0;
-    QTest::newRow("Warteschlange verlangt Anmeldung") << "anmeldung"
-                                                      << "Das Arbeitsblatt wurde nicht gedruckt.\n\r"
-                                                         "Der Drucker verlangt eine Anmeldung."
-                                                      << 0;
+    for (const bool loesungen : {false, true}) {
+        const char *was = loesungen ? "Lösungen" : "Aufgaben";
+        const QString wurde =
+            loesungen ? QStringLiteral("Die Lösungen wurden") : QStringLiteral("Das Arbeitsblatt wurde");
+        QTest::addRow("%s, angehaltene Warteschlange", was)
+            << "angehalten" << loesungen
+            << wurde
+                   + " an den Drucker geschickt.\n\r"
+                     "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft."
+            << 1;
+        QTest::addRow("%s, Warteschlange weist Aufträge ab", was)
+            << "abweisend" << loesungen
+            << wurde + " nicht gedruckt.\n\rDer Drucker nimmt gerade keine Aufträge an." << 0;
+        QTest::addRow("%s, Warteschlange verlangt Anmeldung", was)
+            << "anmeldung" << loesungen << wurde + " nicht gedruckt.\n\rDer Drucker verlangt eine Anmeldung."
+            << 0;
+    }
 }
 
 void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht()
 {
     QFETCH(QString, warteschlange);
+    QFETCH(bool, loesungen);
     QFETCH(QString, meldung);
     QFETCH(int, auftraege);
     QVERIFY(m_dienst->standard(warteschlange));
+    const int vorher = m_dienst->auftraege(warteschlange, QStringLiteral("not-completed")).size();
 
     Arbeitsblatt a(m_dienst->server().toUtf8());
-    const QString pdf = m_dir.filePath(warteschlange + QStringLiteral(".pdf"));
+    const Ansicht ansicht = loesungen ? Ansicht::Loesungen : Ansicht::Aufgaben;
+    if (loesungen)
+        a.f.Befehl5->click();
+    const QString pdf = m_dir.filePath(
+        warteschlange + (loesungen ? QStringLiteral("-loesungen.pdf") : QStringLiteral(".pdf")));
     a.dialoge.answer(pdf.toStdString());
     const Druck d = a.drucken(MessageBox::Answer::SaveAsPdf);
     qInfo("%s", qPrintable(bericht(d)));
@@ -578,16 +599,16 @@ void TestDruckCups::warteschlangeSagtWasMitDemBlattGeschieht()
     QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
     QVERIFY2(richtigeMeldung(d, meldung.toStdString()), qPrintable(bericht(d)));
     QCOMPARE(a.t.meldungen.count(), std::size_t(2));
-    const bool angebot = meldung.toStdString().starts_with(nichtGedruckt);
+    const bool angebot = meldung.contains(QStringLiteral("nicht gedruckt"));
     QCOMPARE(a.dialoge.count(), std::size_t(angebot ? 1 : 0));
     QCOMPARE(QFile::exists(pdf), angebot);
     if (angebot)
         QCOMPARE(woerter(pdftotext(pdf, QStringLiteral("-raw"))),
-                 woerter(druckblatt(Blatt::Blatt1, a.t.m.zahl).lines));
+                 woerter(druckblatt(Blatt::Blatt1, a.t.m.zahl, ansicht).lines));
     // No login dialog of anyone else's, and no other window.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w == &a.f, qPrintable(w->metaObject()->className()));
-    QCOMPARE(m_dienst->auftraege(warteschlange, QStringLiteral("not-completed")).size(), auftraege);
+    QCOMPARE(m_dienst->auftraege(warteschlange, QStringLiteral("not-completed")).size(), vorher + auftraege);
     QVERIFY(a.f.isVisible());
     QVERIFY(a.f.Befehl3->isEnabled());
 }

@@ -283,38 +283,50 @@ void TestForm7::zweimalDruckenGibtZweiGleicheBlaetter()
 }
 
 // A print that silently fails leaves the teacher waiting at the printer; one the queue
-// took needs no word.
+// took needs no word. The box names what did not come out: the tasks or the answers.
 void TestForm7::misslungenerDruckWirdDemKindGesagt_data()
 {
     // clang-format off
+    QTest::addColumn<Ansicht>("ansicht");
     QTest::addColumn<PrintResult>("ergebnis");
     QTest::addColumn<QString>("meldung");  // empty: no box
     QTest::addColumn<bool>("angebot");     // "Als PDF speichern" offered
-    const QString nicht = QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\r");
-    QTest::newRow("gedruckt") << PrintResult::Printed << QString() << false;
-    QTest::newRow("kein Drucker") << PrintResult::NoPrinter << nicht + "Es ist kein Drucker eingerichtet." << true;
-    QTest::newRow("keine Antwort") << PrintResult::NoAnswer << nicht + "Der Drucker antwortet nicht." << true;
-    QTest::newRow("nimmt keine Aufträge an") << PrintResult::NotAccepting
-                                             << nicht + "Der Drucker nimmt gerade keine Aufträge an." << true;
-    QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << nicht + "Der Drucker verlangt eine Anmeldung."
-                                        << true;
-    QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << nicht + "Der Drucker hat das Blatt nicht angenommen."
-                                      << true;
-    // The sheet waits in the queue: a PDF besides would be printed twice.
-    QTest::newRow("Drucker angehalten")
-        << PrintResult::PrinterStopped
-        << QStringLiteral("Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"
-                          "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.")
-        << false;
+    for (const Ansicht ansicht : {Ansicht::Aufgaben, Ansicht::Loesungen}) {
+        const bool loesungen = ansicht == Ansicht::Loesungen;
+        const char *was = loesungen ? "Lösungen" : "Aufgaben";
+        const QString nicht = loesungen ? QStringLiteral("Die Lösungen wurden nicht gedruckt.\n\r")
+                                        : QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\r");
+        QTest::addRow("%s gedruckt", was) << ansicht << PrintResult::Printed << QString() << false;
+        QTest::addRow("%s, kein Drucker", was) << ansicht << PrintResult::NoPrinter
+                                                 << nicht + "Es ist kein Drucker eingerichtet." << true;
+        QTest::addRow("%s, keine Antwort", was) << ansicht << PrintResult::NoAnswer
+                                                  << nicht + "Der Drucker antwortet nicht." << true;
+        QTest::addRow("%s, nimmt keine Aufträge an", was) << ansicht << PrintResult::NotAccepting
+                                                            << nicht + "Der Drucker nimmt gerade keine Aufträge an." << true;
+        QTest::addRow("%s, verlangt Anmeldung", was) << ansicht << PrintResult::LoginNeeded
+                                                       << nicht + "Der Drucker verlangt eine Anmeldung." << true;
+        QTest::addRow("%s, Drucker lehnt ab", was) << ansicht << PrintResult::Failed
+                                                     << nicht + "Der Drucker hat das Blatt nicht angenommen." << true;
+        // The sheet waits in the queue: a PDF besides would be printed twice.
+        QTest::addRow("%s, Drucker angehalten", was)
+            << ansicht << PrintResult::PrinterStopped
+            << (loesungen ? QStringLiteral("Die Lösungen wurden an den Drucker geschickt.\n\r")
+                          : QStringLiteral("Das Arbeitsblatt wurde an den Drucker geschickt.\n\r"))
+                   + "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft."
+            << false;
+    }
     // clang-format on
 }
 
 void TestForm7::misslungenerDruckWirdDemKindGesagt()
 {
+    QFETCH(Ansicht, ansicht);
     QFETCH(PrintResult, ergebnis);
     QFETCH(QString, meldung);
     QFETCH(bool, angebot);
     neuesBlatt(nullptr, true);
+    if (ansicht == Ansicht::Loesungen)
+        f->Befehl5->click();
     const auto bildschirm = f->flaeche->lines();
     drucker->result = ergebnis;
     t->meldungen.answer(MessageBox::Answer::Yes);
@@ -605,6 +617,8 @@ void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert_data()
                                       << "Arbeitsblatt-1.pdf";
     QTest::newRow("kein Drucker, inzwischen Lösungen zu Blatt 2 auf dem Schirm")
         << PrintResult::NoPrinter << Blatt::Blatt1 << Ansicht::Aufgaben << true << "Arbeitsblatt-1.pdf";
+    QTest::newRow("Lösungen, keine Antwort, inzwischen Aufgaben zu Blatt 2 auf dem Schirm")
+        << PrintResult::NoAnswer << Blatt::Blatt1 << Ansicht::Loesungen << true << "Arbeitsblatt-1-Loesungen.pdf";
     // clang-format on
 }
 
@@ -635,13 +649,17 @@ void TestForm7::nichtGedrucktesBlattWirdAlsPdfGespeichert()
     f->Befehl3->click();
     if (inzwischen) {
         blattZeigen(Blatt::Blatt2);
-        f->Befehl5->click();
+        if (ansicht == Ansicht::Aufgaben)
+            f->Befehl5->click();
         QVERIFY(t->m.zahl != zahlen);
         drucker->answer();
     }
 
     QCOMPARE(t->meldungen.count(), std::size_t(2));
     QCOMPARE(t->meldungen.last().buttons, MessageBox::Buttons::SaveAsPdfOk);
+    QVERIFY(t->meldungen.last().text.starts_with(ansicht == Ansicht::Loesungen
+                                                     ? "Die Lösungen wurden nicht gedruckt."
+                                                     : "Das Arbeitsblatt wurde nicht gedruckt."));
     QCOMPARE(dialoge->count(), std::size_t(1));
     const SaveQuestion &frage = dialoge->asked().front();
     QCOMPARE(QString::fromStdString(frage.fileName), name);

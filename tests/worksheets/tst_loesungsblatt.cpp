@@ -6,6 +6,7 @@
 // out wider, on the tasks and the answers alike.
 #include "tests/support/nur_dejavu.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/seeded_random.h"
 #include "tests/worksheets/blatt_skript.h"
 #include "tests/worksheets/pdf_text.h"
 #include "ui/colours.h"
@@ -24,9 +25,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -34,6 +38,12 @@ namespace {
 bool rot(QRgb p)
 {
     return qRed(p) > 130 && qGreen(p) < 110 && qBlue(p) < 110;
+}
+
+// The sheet's dark blue text, also where it is blended with the pale cyan ground.
+bool blau(QRgb p)
+{
+    return qGreen(p) < 200 && qBlue(p) > qRed(p) + 40;
 }
 
 // The worksheet screen's surface on a window of its size and colours.
@@ -134,7 +144,9 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken_data()
 
 // Answers spliced into the text, or drawn at the blanks' count instead of the gap's
 // measured place, push the rest of the line or miss their gaps; a wider answer sheet
-// would be shown smaller than the tasks.
+// would be shown smaller than the tasks; an answer over its gap's underscores shows the
+// rest of them ("_4min"), one right at the end of its gap touches its unit ("11min"), and
+// a screen reader reads "5min45s" as one word.
 void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
 {
     QFETCH(Blatt, blatt);
@@ -151,25 +163,40 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
     if (groesse.width() < 434)
         QVERIFY(massstab < 1);
 
-    // Where the answers stand; a pixel of antialiasing to spare around each.
+    // Where the answers stand: each gap, and its answer as laid out.
     struct Platz {
-        QRectF bereich;
+        QRectF luecke;
+        QRectF antwort;
         TextOverlay::Align ausrichtung;
+        bool wortDanach;  // a word right after the gap, its unit
+        bool wortDavor;
         QString text;
     };
-    std::vector<Platz> plaetze;
-    for (std::size_t i = 0; i < f.lines().size(); ++i)
-        for (std::size_t k = 0; k < f.lines()[i].overlays.size(); ++k)
-            plaetze.push_back({f.overlayArea(i, k), f.lines()[i].overlays[k].align,
-                               fromUtf8(f.lines()[i].overlays[k].text)});
-    QCOMPARE(plaetze.size(), std::size_t(blatt == Blatt::Blatt1 ? 57 : 27));
-    // Each where Qt's own layout of the whole line puts the gap's characters, moved right
-    // by as much as the gaps before it were widened; a gap too narrow for its answer in the
-    // font at hand widened to the answer's width, a title among blanks with all but half a
-    // blank of the blanks beside it as room.
     const QFontMetricsF fm(f.font(), &f);
     const QFontMetricsF fett(overlayFont(f.font()), &f);
+    const double blank = f.scale() * fm.horizontalAdvance(QLatin1Char(' '));
+    std::vector<Platz> plaetze;
     for (std::size_t i = 0; i < f.lines().size(); ++i) {
+        const TextLine &z = f.lines()[i];
+        const LineLayout gelegt = layOutLine(fm, fett, z);
+        for (std::size_t k = 0; k < z.overlays.size(); ++k) {
+            const TextOverlay &o = z.overlays[k];
+            const QRectF luecke = f.overlayArea(i, k);
+            const OverlayPlace &p = gelegt.overlays[k];
+            plaetze.push_back({luecke,
+                               QRectF(QPointF(f.scale() * p.left, luecke.top()),
+                                      QPointF(f.scale() * (p.left + p.width), luecke.bottom())),
+                               o.align, o.end < z.text.size() && z.text[o.end] != ' ',
+                               o.begin > 0 && z.text[o.begin - 1] != ' ', fromUtf8(o.text)});
+        }
+    }
+    QCOMPARE(plaetze.size(), std::size_t(blatt == Blatt::Blatt1 ? 57 : 27));
+    // Each gap where Qt's own layout of the whole line puts its characters, moved right by
+    // as much as the gaps before it were widened; a gap too narrow for its answer in the
+    // font at hand widened to the answer's width, with half a blank to a word beside it
+    // (half of a blank before it may serve), a title among blanks with all but half a
+    // blank of the blanks beside it as room.
+    for (std::size_t i = 0, n = 0; i < f.lines().size(); ++i) {
         const TextLine &z = f.lines()[i];
         const QString text = fromUtf8(z.text);
         QTextLayout layout(text, f.font(), &f);
@@ -181,15 +208,16 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
             return f.scale() * (columnStart(fm, z.column) + zeile.cursorToX(zeichen));
         };
         double mehr = 0;
-        for (std::size_t k = 0; k < z.overlays.size(); ++k) {
+        for (std::size_t k = 0; k < z.overlays.size(); ++k, ++n) {
             const TextOverlay &o = z.overlays[k];
-            const QRectF b = f.overlayArea(i, k);
+            const Platz &p = plaetze[n];
+            const QRectF b = p.luecke;
             const double links = x(o.begin) + mehr;
             double rechts = x(o.end) + mehr;
             const double antwort = f.scale() * fett.horizontalAdvance(fromUtf8(o.text));
-            const double beiseite = o.align == TextOverlay::Align::Centre
-                                      ? f.scale() * fm.horizontalAdvance(QLatin1Char(' '))
-                                      : 0;
+            double beiseite = o.align == TextOverlay::Align::Centre ? blank : 0;
+            if (p.wortDanach)
+                beiseite = p.wortDavor ? -blank : o.begin > 0 ? 0 : -blank / 2;
             if (antwort > rechts - links + beiseite) {
                 mehr += antwort - (rechts - links + beiseite);
                 rechts = links + antwort - beiseite;
@@ -203,28 +231,45 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
                                     .arg(links)
                                     .arg(rechts)));
             QCOMPARE(b.top(), f.textPosition(i).y());
+            // An answer before its unit keeps apart from it, and from a word before its gap.
+            if (p.wortDanach)
+                QVERIFY2(p.antwort.right() <= b.right() - blank / 2 + 0.01
+                             && (!p.wortDavor || p.antwort.left() >= b.left() + blank / 2 - 0.01),
+                         qPrintable(QStringLiteral("%1 at %2-%3 in its gap %4-%5")
+                                        .arg(p.text)
+                                        .arg(p.antwort.left())
+                                        .arg(p.antwort.right())
+                                        .arg(b.left())
+                                        .arg(b.right())));
         }
     }
+    // A pixel of antialiasing to spare around each.
     const auto woran = [&](int x, int y) -> const Platz * {
         for (const Platz &p : plaetze)
-            if (p.bereich.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)))
+            if (p.luecke.united(p.antwort).adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)))
                 return &p;
         return nullptr;
     };
 
-    // Outside the gaps nothing changed; inside, the answer is dark red.
+    // Outside the gaps nothing changed; inside, the answer is dark red, and nothing is
+    // left of the gap it covers.
     int anders = 0;
     int rotDraussen = 0;
     std::map<const Platz *, QRect> rotDrin;
+    std::map<const Platz *, int> strichDrin;
     for (int y = 0; y < loesungen.height(); ++y) {
         for (int x = 0; x < loesungen.width(); ++x) {
+            const QRgb punkt = loesungen.pixel(x, y);
             const Platz *p = woran(x, y);
             if (!p) {
-                anders += loesungen.pixel(x, y) != aufgaben.pixel(x, y);
-                rotDraussen += rot(loesungen.pixel(x, y));
-            } else if (rot(loesungen.pixel(x, y))) {
-                rotDrin[p] |= QRect(x, y, 1, 1);
+                anders += punkt != aufgaben.pixel(x, y);
+                rotDraussen += rot(punkt);
+                continue;
             }
+            if (rot(punkt))
+                rotDrin[p] |= QRect(x, y, 1, 1);
+            if (blau(punkt) && p->luecke.adjusted(1, 0, -1, 0).contains(QPointF(x + 0.5, y + 0.5)))
+                ++strichDrin[p];
         }
     }
     QCOMPARE(anders, 0);
@@ -232,6 +277,8 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
     for (const Platz &p : plaetze) {
         const QRect tinte = rotDrin[&p];
         QVERIFY2(!tinte.isEmpty(), qPrintable(p.text));
+        QVERIFY2(strichDrin[&p] == 0,
+                 qPrintable(QStringLiteral("%1: %2 px of its gap left").arg(p.text).arg(strichDrin[&p])));
         // At the size of the sheet's text, with any font: a gap too narrow for its answer
         // makes room instead of shrinking it.
         const QSize allein = tinteAllein(p.text, overlayFont(f.font()), f.scale());
@@ -243,24 +290,33 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
                                 .arg(tinte.height())
                                 .arg(allein.width())
                                 .arg(allein.height())));
-        // Right-aligned in its gap; "Lösungen" in the middle of the heading's blanks.
-        const double rechts = p.bereich.right() - (tinte.right() + 1);
-        const double links = tinte.left() - p.bereich.left();
-        if (p.ausrichtung == TextOverlay::Align::Right)
+        // Drawn where it is laid out: right-aligned in its gap, or before its unit;
+        // "Lösungen" in the middle of the heading's blanks.
+        if (p.ausrichtung == TextOverlay::Align::Right) {
+            const double rechts = p.antwort.right() - (tinte.right() + 1);
             QVERIFY2(rechts > -1.5 && rechts < 2,
-                     qPrintable(QStringLiteral("%1: %2 px short of its gap's end").arg(p.text).arg(rechts)));
-        else
+                     qPrintable(QStringLiteral("%1: %2 px short of its end").arg(p.text).arg(rechts)));
+            if (!p.wortDanach)
+                QVERIFY(std::abs(p.antwort.right() - p.luecke.right()) < 0.01);
+        } else {
+            const double rechts = p.luecke.right() - (tinte.right() + 1);
+            const double links = tinte.left() - p.luecke.left();
             QVERIFY2(std::abs(rechts - links) < 2.5,
                      qPrintable(QStringLiteral("%1: %2 left, %3 right").arg(p.text).arg(links).arg(rechts)));
+        }
     }
 
-    // A screen reader reads the answer sheet with the answers in their places.
+    // A screen reader reads the answer sheet with the answers in their places, each a
+    // word of its own.
     QStringList gelesen;
     for (const TextLine &l : f.lines())
         gelesen << fromUtf8(l.shownText());
-    QCOMPARE(QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Description),
-             gelesen.join(QLatin1Char('\n')));
-    QVERIFY(gelesen.join(QLatin1Char('\n')).contains(QStringLiteral("V E K - U H R Lösungen (Beachte:")));
+    const QString beschreibung = QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Description);
+    QCOMPARE(beschreibung, gelesen.join(QLatin1Char('\n')));
+    QVERIFY(beschreibung.contains(QStringLiteral("V E K - U H R Lösungen (Beachte:")));
+    QVERIFY2(beschreibung.contains(blatt == Blatt::Blatt1 ? QStringLiteral("\n345 s = 5 min 45 s ")
+                                                          : QStringLiteral("\n345 min = 5 h 45 min ")),
+             qPrintable(beschreibung));
 
     // Back to the tasks: the very sheet of before, not a trace of an answer.
     const QImage wieder = schirm.zeigen(blatt, zahlen, Ansicht::Aufgaben);
@@ -271,19 +327,29 @@ void TestLoesungsblatt::schirmZeigtAntwortenUeberIhrenLuecken()
 void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken_data()
 {
     QTest::addColumn<Blatt>("blatt");
-    QTest::newRow("Blatt 1") << Blatt::Blatt1;
-    QTest::newRow("Blatt 2") << Blatt::Blatt2;
+    QTest::addColumn<int>("saat");  // 0: the numbers of BlattWerte
+    QTest::newRow("Blatt 1") << Blatt::Blatt1 << 0;
+    QTest::newRow("Blatt 2") << Blatt::Blatt2 << 0;
+    // Random sheets: answers of one and two digits, over midnight and not.
+    for (int saat = 1; saat <= 12; ++saat)
+        QTest::addRow("Blatt 2, Zufall %d", saat) << Blatt::Blatt2 << saat;
+    for (int saat = 1; saat <= 4; ++saat)
+        QTest::addRow("Blatt 1, Zufall %d", saat) << Blatt::Blatt1 << saat;
 }
 
 // The printed answer key must be the printed task sheet with the answers on it: same
-// page, same place of every task word, the answers in bold dark red inside the margins.
+// page, same place of every task word, every word at the sheet's size (the heading's
+// "Lösungen" too), the answers in bold dark red inside the margins, over gaps of which
+// nothing is left, apart from the words beside them.
 void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed; run scripts/install-deps");
     QFETCH(Blatt, blatt);
-    const Blattzahlen zahlen = blattwerte(blatt);
+    QFETCH(int, saat);
+    SeededRandom zufall(static_cast<std::uint64_t>(saat));
+    const Blattzahlen zahlen = saat == 0 ? blattwerte(blatt) : neueBlattzahlen(blatt, zufall);
     const PrintDocument aufgaben = druckblatt(blatt, zahlen, Ansicht::Aufgaben);
     const PrintDocument loesungen = druckblatt(blatt, zahlen, Ansicht::Loesungen);
     QCOMPARE(loesungen.fontName, aufgaben.fontName);
@@ -292,44 +358,91 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     const QString l = pdfDatei(m_dir, loesungen, QStringLiteral("loesungen.pdf"));
     QVERIFY(!a.isEmpty() && !l.isEmpty());
 
-    QCOMPARE(woerter(pdftotext(l, QStringLiteral("-raw"))), woerter(loesungen.lines));
+    const QString gelesen = pdftotext(l, QStringLiteral("-raw"));
+    QCOMPARE(woerter(gelesen), woerter(loesungen.lines));
+    // Every gap has its answer: not a stroke of one is left.
+    QVERIFY2(!gelesen.contains(QLatin1Char('_')), qPrintable(gelesen));
     const std::vector<PdfSeite> as = pdfSeiten(pdftotext(a, QStringLiteral("-bbox")));
     const std::vector<PdfSeite> ls = pdfSeiten(pdftotext(l, QStringLiteral("-bbox")));
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
     const QString fehler = blattFehler(ls, a4, QMarginsF(5, 5, 5, 5));
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 
-    // Every task word where it was, so at the tasks' scale; what is new are the answers.
+    // Every task word where it was, so at the tasks' scale; a word with gaps in it leaves
+    // its other letters where they were ("__h___min": "h" and "min"); what is new are the
+    // answers. (An answer that fills its gap has the gap's box: the words are told apart
+    // by text.)
+    const auto gleich = [](const QRectF &r, const QRectF &w) {
+        return std::abs(r.left() - w.left()) < 0.01 && std::abs(r.top() - w.top()) < 0.01
+            && std::abs(r.right() - w.right()) < 0.01 && std::abs(r.bottom() - w.bottom()) < 0.01;
+    };
+    const PdfSeite &aufgabenSeite = as.front();
+    const PdfSeite &seite = ls.front();
+    std::vector<bool> gefundenA(aufgabenSeite.woerter.size(), false);
+    std::map<std::size_t, std::vector<std::size_t>> stuecke;  // of a task word with gaps
     std::vector<QRectF> antworten;
     QStringList antwortTexte;
-    // (An answer that fills its gap has the gap's box: the words are told apart by text.)
-    std::vector<std::pair<QRectF, QString>> aufgabenWoerter;
-    for (std::size_t i = 0; i < as.front().woerter.size(); ++i)
-        aufgabenWoerter.emplace_back(as.front().woerter[i], as.front().texte[i]);
-    for (std::size_t i = 0; i < ls.front().woerter.size(); ++i) {
-        const QRectF w = ls.front().woerter[i];
-        const auto gleich = std::find_if(aufgabenWoerter.begin(), aufgabenWoerter.end(), [&](const auto &a) {
-            const QRectF &r = a.first;
-            return a.second == ls.front().texte[i] && std::abs(r.left() - w.left()) < 0.01
-                && std::abs(r.top() - w.top()) < 0.01 && std::abs(r.right() - w.right()) < 0.01
-                && std::abs(r.bottom() - w.bottom()) < 0.01;
-        });
-        if (gleich != aufgabenWoerter.end()) {
-            aufgabenWoerter.erase(gleich);
+    std::vector<QRectF> aufgabenWoerter;  // the task's words on the answer sheet
+    static const QRegularExpression buchstabe(QStringLiteral("\\p{L}"));
+    for (std::size_t i = 0; i < seite.woerter.size(); ++i) {
+        const QRectF w = seite.woerter[i];
+        const QString &text = seite.texte[i];
+        std::size_t k = 0;
+        for (; k < aufgabenSeite.woerter.size(); ++k)
+            if (!gefundenA[k] && aufgabenSeite.texte[k] == text && gleich(aufgabenSeite.woerter[k], w))
+                break;
+        if (k < aufgabenSeite.woerter.size()) {
+            gefundenA[k] = true;
+            aufgabenWoerter.push_back(w);
+            continue;
+        }
+        for (k = 0; k < aufgabenSeite.woerter.size(); ++k) {
+            const QRectF r = aufgabenSeite.woerter[k];
+            if (aufgabenSeite.texte[k].contains(QLatin1Char('_')) && text.contains(buchstabe)
+                && std::abs(r.top() - w.top()) < 0.01 && std::abs(r.bottom() - w.bottom()) < 0.01
+                && r.left() - 0.01 <= w.left() && w.right() <= r.right() + 0.01)
+                break;
+        }
+        if (k < aufgabenSeite.woerter.size()) {
+            stuecke[k].push_back(i);
+            aufgabenWoerter.push_back(w);
         } else {
             antworten.push_back(w);
-            antwortTexte << ls.front().texte[i];
+            antwortTexte << text;
         }
     }
-    QVERIFY(aufgabenWoerter.empty());
+    for (std::size_t k = 0; k < aufgabenSeite.woerter.size(); ++k) {
+        const QString &wort = aufgabenSeite.texte[k];
+        if (!wort.contains(QLatin1Char('_'))) {
+            QVERIFY2(gefundenA[k], qPrintable(wort + QStringLiteral(" moved or gone")));
+            continue;
+        }
+        // The gaps' strokes and points go; the words between them stay, the first and the
+        // last at the very ends of what they were part of.
+        QString rest = wort;
+        rest.remove(QLatin1Char('_')).remove(QLatin1Char('.'));
+        std::vector<std::size_t> &teile = stuecke[k];
+        std::sort(teile.begin(), teile.end(), [&](std::size_t x, std::size_t y) {
+            return seite.woerter[x].left() < seite.woerter[y].left();
+        });
+        QString zusammen;
+        for (std::size_t t : teile)
+            zusammen += seite.texte[t];
+        QCOMPARE(zusammen, rest);
+        const QRectF r = aufgabenSeite.woerter[k];
+        if (!wort.startsWith(QLatin1Char('_')) && !rest.isEmpty())
+            QVERIFY2(std::abs(seite.woerter[teile.front()].left() - r.left()) < 0.01, qPrintable(wort));
+        if (!wort.endsWith(QLatin1Char('_')) && !rest.isEmpty())
+            QVERIFY2(std::abs(seite.woerter[teile.back()].right() - r.right()) < 0.01, qPrintable(wort));
+    }
     // At the size of the task words, with any font: a PDF reader's box of a word is as
     // high as the size it is set in.
-    const double hoehe = as.front().woerter.front().height();
-    for (std::size_t k = 0; k < antworten.size(); ++k)
-        QVERIFY2(std::abs(antworten[k].height() - hoehe) < 0.02 * hoehe,
+    const double hoehe = aufgabenSeite.woerter.front().height();
+    for (std::size_t k = 0; k < seite.woerter.size(); ++k)
+        QVERIFY2(std::abs(seite.woerter[k].height() - hoehe) < 0.02 * hoehe,
                  qPrintable(QStringLiteral("%1: %2 pt high, the tasks %3 pt")
-                                .arg(antwortTexte[k])
-                                .arg(antworten[k].height())
+                                .arg(seite.texte[k])
+                                .arg(seite.woerter[k].height())
                                 .arg(hoehe)));
     QStringList erwartet;
     for (const TextLine &z : loesungen.lines)
@@ -341,20 +454,25 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     erwartet.sort();
     QCOMPARE(gefunden, erwartet);
 
-    // No answer covers a word of the task; each is on its task's line.
-    for (std::size_t i = 0; i < as.front().woerter.size(); ++i) {
-        const QRectF w = as.front().woerter[i].adjusted(0.5, 0.5, -0.5, -0.5);
-        if (as.front().texte[i].contains(QLatin1Char('_')))
-            continue;
-        for (std::size_t k = 0; k < antworten.size(); ++k)
-            QVERIFY2(!antworten[k].intersects(w),
-                     qPrintable(antwortTexte[k] + " over " + as.front().texte[i]));
-    }
+    // Each answer on its task's line, apart from every word beside it: "6 h 28 min", not
+    // "6h28min".
+    const double abstand = 2.5;  // pt, less than half a blank of 20 pt in either font
     for (std::size_t k = 0; k < antworten.size(); ++k) {
-        const double mitte = antworten[k].center().y();
-        QVERIFY2(std::any_of(as.front().woerter.begin(), as.front().woerter.end(),
-                             [&](const QRectF &w) { return w.top() < mitte && mitte < w.bottom(); }),
+        const QRectF &w = antworten[k];
+        const double mitte = w.center().y();
+        QVERIFY2(std::any_of(aufgabenSeite.woerter.begin(), aufgabenSeite.woerter.end(),
+                             [&](const QRectF &r) { return r.top() < mitte && mitte < r.bottom(); }),
                  qPrintable(antwortTexte[k]));
+        for (std::size_t i = 0; i < seite.woerter.size(); ++i) {
+            const QRectF &r = seite.woerter[i];
+            if (gleich(r, w) || r.bottom() < mitte || r.top() > mitte)
+                continue;
+            const double frei = std::max(r.left() - w.right(), w.left() - r.right());
+            QVERIFY2(
+                frei >= abstand,
+                qPrintable(
+                    QStringLiteral("%1 %2 pt from %3").arg(antwortTexte[k]).arg(frei).arg(seite.texte[i])));
+        }
     }
 
     // In bold, in dark red where the answers stand and nowhere else.
@@ -367,14 +485,14 @@ void TestLoesungsblatt::papierTraegtAntwortenUeberIhrenLuecken()
     QVERIFY(programm(QStringLiteral("pdftoppm"),
                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                       QStringLiteral("-singlefile"), l, m_dir.filePath(QStringLiteral("seite"))}));
-    const QImage seite(m_dir.filePath(QStringLiteral("seite.png")));
-    QVERIFY(!seite.isNull());
+    const QImage bild(m_dir.filePath(QStringLiteral("seite.png")));
+    QVERIFY(!bild.isNull());
     const double px = dpi / 72.0;
     std::vector<int> rotDrin(antworten.size(), 0);
     int rotDraussen = 0;
-    for (int y = 0; y < seite.height(); ++y) {
-        for (int x = 0; x < seite.width(); ++x) {
-            if (!rot(seite.pixel(x, y)))
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (!rot(bild.pixel(x, y)))
                 continue;
             const QPointF punkt((x + 0.5) / px, (y + 0.5) / px);
             bool drin = false;
