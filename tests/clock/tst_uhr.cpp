@@ -662,15 +662,18 @@ void TestUhr::zeigerLassenBeiJederSkalaKeineSpur_data()
     QTest::addColumn<int>("groesse");
     QTest::addColumn<double>("faktor");
     QTest::addColumn<double>("layout");
+    QTest::addColumn<bool>("ziffern");
     for (const double faktor : {1.0, 1.25, 1.5, 2.0}) {
         const QByteArray f = QByteArray::number(faktor);
-        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor << 1.0;
-        QTest::newRow("große Uhr bei " + f) << 6015 << faktor << 1.0;
+        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor << 1.0 << false;
+        QTest::newRow("große Uhr bei " + f) << 6015 << faktor << 1.0 << false;
+        // The face of the levels with numerals, which the minute hand passes over.
+        QTest::newRow("große Uhr mit Ziffern bei " + f) << 6015 << faktor << 1.0 << true;
     }
     // The ends of the zoom: laid out at half the size, and four device pixels to the pixel.
-    QTest::newRow("Hauptuhr bei Zoom 0.5") << 4455 << 1.0 << 0.5;
-    QTest::newRow("große Uhr bei Zoom 0.5") << 6015 << 1.0 << 0.5;
-    QTest::newRow("Hauptuhr bei 4") << 4455 << 4.0 << 1.0;
+    QTest::newRow("Hauptuhr bei Zoom 0.5") << 4455 << 1.0 << 0.5 << false;
+    QTest::newRow("große Uhr mit Ziffern bei Zoom 0.5") << 6015 << 1.0 << 0.5 << true;
+    QTest::newRow("Hauptuhr bei 4") << 4455 << 4.0 << 1.0 << false;
 }
 
 void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
@@ -678,6 +681,7 @@ void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
     QFETCH(int, groesse);
     QFETCH(double, faktor);
     QFETCH(double, layout);
+    QFETCH(bool, ziffern);
     const Layoutmassstab massstab(layout);
     PictureArea bild(nullptr, 240, 480, groesse, groesse);
     PictureArea vorbild(nullptr, 240, 480, groesse, groesse);
@@ -685,6 +689,8 @@ void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
     vorbild.setDevicePixelRatio(faktor);
     Uhr uhr(bild);
     Uhr frisch(vorbild);
+    uhr.ziffernWaehlen(ziffern);
+    frisch.ziffernWaehlen(ziffern);
     uhr.zifferblattzeichnen(startstand);
     QCOMPARE(bild.image(), frischGezeichnet(vorbild, frisch, startstand, Zeigerfolge::MinuteZuerst));
 
@@ -739,7 +745,9 @@ void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
     // The kept face is the face drawn on a new picture.
     PictureArea neu(nullptr, 240, 480, groesse, groesse);
     neu.setDevicePixelRatio(faktor);
-    Uhr(neu).zifferblattzeichnen(uhr.stand());
+    Uhr neueUhr(neu);
+    neueUhr.ziffernWaehlen(ziffern);
+    neueUhr.zifferblattzeichnen(uhr.stand());
     QCOMPARE(frischGezeichnet(vorbild, frisch, uhr.stand(), Zeigerfolge::MinuteZuerst), neu.image());
 }
 
