@@ -438,6 +438,12 @@ void TestUhrstellen::ziehenStelltDieUhrWieDieKnoepfe_data()
         QTest::addRow("Stundenzeiger vorwärts über zwölf%s", mit)
             << QList<QPointF>{} << mitAbstand(bogen(35, 65, 1), 0.55) << f << "Befehl5" << 0 << "Befehl3" << 6
             << 13 << 0;
+        QTest::addRow("Minutenzeiger springt über das Zifferblatt, kürzer zurück%s", mit)
+            << mitAbstand({0, 40}, 0.8) << QList<QPointF>{} << f << "Befehl4" << 20 << "Befehl2" << 0 << 18
+            << 40;
+        QTest::addRow("losgelassen außerhalb der Uhr%s", mit)
+            << mitAbstand(bogen(0, 10, 0.5), 0.8) + QList<QPointF>{{10, 1.5}} << QList<QPointF>{} << f
+            << "Befehl5" << 10 << "Befehl2" << 0 << 7 << 10;
     }
 }
 
