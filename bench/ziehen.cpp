@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
-// Benchmarks of a dragged hand on the main clock: one pointer move that turns the minute
-// hand a minute on (the state, the repaint of what changed and the read-outs with the
-// clock's words) against the face drawn anew, and sixty such moves a second on a real timer
-// as a share of one core; at the process's scale and at zoom 2 in a process of its own.
+// Benchmarks of a dragged hand on the main clock and on "Uhr stellen": one pointer move
+// that turns the minute hand a minute on (the state, the repaint of what changed, and on the
+// main clock the read-outs with the clock's words) against the face drawn anew, and sixty
+// such moves a second on a real timer as a share of one core; at the process's scale and at
+// zoom 2 in a process of its own.
 
 #include "app/form1.h"
 #include "bench/programm.h"
 #include "clock/uhr.h"
+#include "exercises/form8.h"
 #include "ui/picture_area.h"
 #include "ui/units.h"
 
@@ -36,13 +38,29 @@ double prozesszeit()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The main window with its minute hand held by the left button, as a child drags it.
+// The clocks a child can drag.
+enum class Ziehuhr { Hauptuhr, UhrStellen };
+
+// The main window or "Uhr stellen" with its minute hand held by the left button, as a child
+// drags it.
 struct GehaltenerZeiger {
-    GehaltenerZeiger()
+    explicit GehaltenerZeiger(Ziehuhr welche)
     {
-        f.show();
+        if (welche == Ziehuhr::UhrStellen) {
+            Form8 &f = p.app.form8();
+            f.vomHauptfenster();
+            fenster = &f;
+            bild = f.Bild1;
+            uhr = &f.uhr();
+        } else {
+            Form1 &f = p.app.form1();
+            f.show();
+            fenster = &f;
+            bild = f.Bild1;
+            uhr = &f.uhr();
+        }
         QCoreApplication::processEvents();
-        minute = ablesen(f.uhr().stand()).zeigermin;
+        minute = ablesen(uhr->stand()).zeigermin;
         senden(QEvent::MouseButtonPress, Qt::LeftButton);
         // Farther than a click may move: from here on the hand follows.
         weiter();
@@ -50,7 +68,7 @@ struct GehaltenerZeiger {
     ~GehaltenerZeiger()
     {
         senden(QEvent::MouseButtonRelease, Qt::LeftButton);
-        f.hide();
+        fenster->hide();
     }
     // The pointer a minute on along the dial.
     void weiter()
@@ -61,25 +79,27 @@ struct GehaltenerZeiger {
     void senden(QEvent::Type art, Qt::MouseButton knopf)
     {
         // On the minute hand's line at 0.8 of its length, as the hands count angles.
-        const Uhrgeometrie &g = f.uhr().geometrie();
+        const Uhrgeometrie &g = uhr->geometrie();
         const double w = (180 - 6 * minute) * std::numbers::pi / 180;
         const double r = 0.8 * g.minzeiger;
-        const QPointF p(pxF(g.cx + r * std::sin(w)) + f.Bild1->borderWidth(),
-                        pxF(g.cy + r * std::cos(w)) + f.Bild1->borderWidth());
-        QMouseEvent e(art, p, f.Bild1->mapToGlobal(p), knopf,
+        const QPointF p(pxF(g.cx + r * std::sin(w)) + bild->borderWidth(),
+                        pxF(g.cy + r * std::cos(w)) + bild->borderWidth());
+        QMouseEvent e(art, p, bild->mapToGlobal(p), knopf,
                       art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-        QApplication::sendEvent(f.Bild1, &e);
+        QApplication::sendEvent(bild, &e);
     }
 
     Programm p;
-    Form1 &f = p.app.form1();
+    QWidget *fenster = nullptr;
+    PictureArea *bild = nullptr;
+    const Uhr *uhr = nullptr;
     double minute = 0;
 };
 
 // One move, its repaint included, against the face drawn anew with its repaint, interleaved.
-void BM_Ziehschritt(benchmark::State &state)
+void BM_Ziehschritt(benchmark::State &state, Ziehuhr welche)
 {
-    GehaltenerZeiger z;
+    GehaltenerZeiger z(welche);
     QCoreApplication::sendPostedEvents();
     double zuege = 0;
     double gesichter = 0;
@@ -96,7 +116,7 @@ void BM_Ziehschritt(benchmark::State &state)
         ++n;
         if (n % 10 == 0) {
             const auto b = Uhrzeit::now();
-            Uhr(*z.f.Bild1).zifferblattzeichnen(z.f.uhr().stand());
+            Uhr(*z.bild).zifferblattzeichnen(z.uhr->stand());
             QCoreApplication::sendPostedEvents();
             gesichter += sekunden(Uhrzeit::now() - b);
             ++k;
@@ -104,7 +124,7 @@ void BM_Ziehschritt(benchmark::State &state)
     }
     const double zug = zuege / static_cast<double>(std::max(n, 1L));
     const double gesicht = gesichter / static_cast<double>(std::max(k, 1L));
-    state.counters["faktor"] = z.f.Bild1->image().devicePixelRatio();
+    state.counters["faktor"] = z.bild->image().devicePixelRatio();
     state.counters["ziehschritt_us"] = zug * 1e6;
     state.counters["zifferblatt_us"] = gesicht * 1e6;
     state.counters["schritt_je_zifferblatt"] = gesicht > 0 ? zug / gesicht : 0;
@@ -112,13 +132,16 @@ void BM_Ziehschritt(benchmark::State &state)
     // Moves that did not turn the hand: 0, or the figures measure nothing.
     state.counters["ohne_schritt"] = static_cast<double>(verfehlt);
 }
-BENCHMARK(BM_Ziehschritt)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Ziehschritt, Hauptuhr, Ziehuhr::Hauptuhr)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Ziehschritt, UhrStellen, Ziehuhr::UhrStellen)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 // Sixty moves a second on a real timer for three seconds, each a minute on: the process's
 // time per wall time, the event loop and the screen's flushes included.
-void BM_Ziehen60(benchmark::State &state)
+void BM_Ziehen60(benchmark::State &state, Ziehuhr welche)
 {
-    GehaltenerZeiger z;
+    GehaltenerZeiger z(welche);
     QTimer takt;
     takt.setTimerType(Qt::PreciseTimer);
     takt.setInterval(1000 / 60);
@@ -142,7 +165,14 @@ void BM_Ziehen60(benchmark::State &state)
     state.counters["cpu_prozent_eines_kerns"] = wand > 0 ? 100.0 * cpu / wand : 0;
     state.counters["zuege_je_s"] = wand > 0 ? zuege / wand : 0;
 }
-BENCHMARK(BM_Ziehen60)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Ziehen60, Hauptuhr, Ziehuhr::Hauptuhr)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Ziehen60, UhrStellen, Ziehuhr::UhrStellen)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Both again in a process at zoom 2 (QT_SCALE_FACTOR is read once, at the start), their
 // figures taken over with its name before them.
@@ -165,8 +195,12 @@ void BM_ZiehenZoom2(benchmark::State &state)
     }
     for (const QJsonValue &b : ergebnisse) {
         const QJsonObject o = b.toObject();
-        const std::string name =
-            o.value(QStringLiteral("name")).toString().section(QLatin1Char('/'), 0, 0).toStdString();
+        // "BM_Ziehschritt/Hauptuhr/min_time:1.000" as "Ziehschritt_Hauptuhr".
+        const std::string name = o.value(QStringLiteral("name"))
+                                     .toString()
+                                     .section(QLatin1Char('/'), 0, 1)
+                                     .replace(QLatin1Char('/'), QLatin1Char('_'))
+                                     .toStdString();
         for (const char *wert :
              {"faktor", "ziehschritt_us", "zifferblatt_us", "schritt_je_zifferblatt",
               "cpu_prozent_bei_60_zuegen_je_s", "ohne_schritt", "cpu_prozent_eines_kerns", "zuege_je_s"})
