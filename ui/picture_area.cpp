@@ -255,6 +255,19 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+QRect PictureArea::imageCover() const
+{
+    // The device pixels the image covers wholly, in whole logical pixels.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF inner = innerRect();
+    const QRectF device(inner.topLeft() * ratio, QSizeF(m_image.size()));
+    const int left = static_cast<int>(std::ceil(std::ceil(device.left()) / ratio));
+    const int top = static_cast<int>(std::ceil(std::ceil(device.top()) / ratio));
+    const int right = static_cast<int>(std::floor(std::floor(device.right()) / ratio));
+    const int bottom = static_cast<int>(std::floor(std::floor(device.bottom()) / ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 void PictureArea::paintEvent(QPaintEvent *event)
 {
     m_unpainted = QRect();
@@ -262,8 +275,10 @@ void PictureArea::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     const QRectF inner = innerRect();
     // Where the area does not start on a whole device pixel, the image lands half a pixel
-    // off and leaves a row of pixels beside the border: those get the background.
-    fillCrisp(painter, rect(), m_background);
+    // off and leaves a row of pixels beside the border: those get the background. A repaint
+    // wholly inside the image, as every step of a hand, needs none.
+    if (!event->region().subtracted(imageCover()).isEmpty())
+        fillCrisp(painter, rect(), m_background);
     painter.drawImage(inner.topLeft(), m_image);
     if (m_picture && m_picture->isValid()) {
         QSizeF fitted = m_picture->defaultSize();

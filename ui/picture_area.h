@@ -66,6 +66,8 @@ protected:
 
 private:
     QRectF innerRect() const;
+    // The widget pixels the image covers wholly, at every device pixel of them.
+    QRect imageCover() const;
     void newImage(const QSize &size, qreal ratio);
     void touched(const QRectF &rect);
     QPointF toPixels(double x, double y) const;
