@@ -21,13 +21,39 @@
 #include "ui/units.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// Set once the program itself asked for X11 first.
+bool x11Vorgezogen = false;
+
+}  // namespace
+
+void plattformWaehlen(int argc, char **argv)
+{
+    // Qt itself reads an empty variable as none.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    // As Qt reads its option: -platform NAME or --platform NAME.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    x11Vorgezogen = true;
+}
 
 void zoomVorbereiten(double zoom)
 {
@@ -139,12 +165,57 @@ void anzeigeGefunden()
         const std::lock_guard<std::mutex> halten(sperre);
         meldungen.swap(gehalten);
     }
+    if (x11Vorgezogen && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // Qt's English lines about the X11 it could not open would say the program failed.
+        std::erase_if(meldungen, [](const Meldung &m) {
+            return m.kategorie == "qt.qpa.xcb"
+                || (m.kategorie == "qt.qpa.plugin" && m.text.contains(QLatin1String("\"xcb\"")));
+        });
+        std::fprintf(stderr,
+                     "uhr: Die X11-Anzeige „%s“ antwortet nicht; Uhr läuft darum unter Wayland, und seine "
+                     "Fenster öffnen sich, wo die Arbeitsoberfläche sie hinsetzt.\n",
+                     qgetenv("DISPLAY").constData());
+    }
     for (const Meldung &m : meldungen)
         qt_message_output(
             m.typ,
             QMessageLogContext(nullptr, 0, nullptr, m.kategorie.isNull() ? nullptr : m.kategorie.constData()),
             m.text);
 }
+
+namespace {
+
+// Calls `danach` once, from the event loop, after `fenster` has painted for the first time,
+// or half a second after it was made where it does not paint (a window shown minimised).
+class NachErsterZeichnung : public QObject {
+public:
+    NachErsterZeichnung(QWidget &fenster, void (*danach)())
+        : QObject(&fenster)
+        , m_danach(danach)
+    {
+        fenster.installEventFilter(this);
+        QTimer::singleShot(500, this, &NachErsterZeichnung::ausfuehren);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, &NachErsterZeichnung::ausfuehren, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void ausfuehren()
+    {
+        if (void (*const danach)() = std::exchange(m_danach, nullptr)) {
+            danach();
+            deleteLater();
+        }
+    }
+
+    void (*m_danach)();
+};
+
+}  // namespace
 
 bool qtTexteDeutsch(QCoreApplication &app)
 {
@@ -173,6 +244,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
             std::fprintf(stderr, "%s\n", qPrintable(aufruf.fehler));
         return aufruf.status;
     }
+    plattformWaehlen(argc, argv);
     const Zoomwahl zoom = zoomAufDemBildschirm(argc, argv, aufruf);
     zoomVorbereiten(zoom.zoom);
 
@@ -197,7 +269,7 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
                    stderr);
     applyLightLook();
     zoomFertigstellen();
-    useProgramIcon();
+    useDesktopEntry();
     // Closing the last window by its frame is answered by the exit question, never by Qt.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -221,6 +293,8 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
         std::fflush(stderr);
         QCoreApplication::exit(1);
     });
+    // The icon, drawn from its vector picture at four sizes, waits for the first frame.
+    new NachErsterZeichnung(anwendung.form1(), useProgramIcon);
     if (vorDemZeigen)
         vorDemZeigen(anwendung.form1());
     anwendung.form1().show();

@@ -17,6 +17,13 @@ class QWidget;
 // there). The exit status.
 int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vorDemZeigen = {});
 
+// Before the application exists, and before anything asks the desktop: where Wayland
+// offers X11 beside it (XWayland), the program runs on X11, where it places its screens on
+// the main window (a Wayland client cannot place its windows), and on Wayland only if that
+// X11 does not answer. A platform the user chose (QT_QPA_PLATFORM, -platform) stays, and
+// so does Wayland without X11.
+void plattformWaehlen(int argc, char **argv);
+
 // Before the application exists: the zoom `aufruf` asks for, made as large as the screen
 // the program starts on holds where it asks for more, or for "max". Only a start with
 // --zoom measures the screen; a display that cannot be opened ends the program as below.
@@ -32,8 +39,9 @@ void zoomFertigstellen();
 // Around the creation of the application. Qt's messages are held back meanwhile; if no
 // display can be opened the program says so in one German line and ends with status 1.
 void anzeigeFehlerAbfangen();
-// The application exists: the held messages go out as usual. A display lost later ends
-// the program with the same German line.
+// The application exists: the held messages go out as usual, but where X11 was chosen and
+// did not answer, one German line instead of Qt's about it. A display lost later ends the
+// program with the same German line.
 void anzeigeGefunden();
 
 // Every text Qt shows itself (standard buttons, file dialogs) in German, whatever the

@@ -148,10 +148,11 @@ std::map<std::string, double> werte(const std::string &befehl)
     return w;
 }
 
-// The main window against an empty window of the same client size and against that
-// window with one line of text, taking turns: medians of 41 rounds. As a desktop starts
-// the program, on an X server with a window manager and a session bus where the machine
-// has them (desktop = 1), otherwise on the platform given.
+// The program's first frame against an empty window of the main window's client size and
+// against that window with one line of text, taking turns: medians of 41 rounds. As a
+// desktop starts the program, on an X server with a window manager and a session bus where
+// the machine has them (desktop = 1), measured there from outside, to the first changed
+// pixel (pixel = 1); otherwise on the platform given, to the first paint.
 void BM_Start(benchmark::State &state)
 {
     const std::string reihe = std::string("'") + UHR_START + "' reihe 41";
@@ -168,6 +169,7 @@ void BM_Start(benchmark::State &state)
     const double l = w["leer_ms"];
     const double t = w["text_ms"];
     state.counters["desktop"] = desktop ? 1 : 0;
+    state.counters["pixel"] = w["pixel"];
     state.counters["form1_ms"] = f;
     state.counters["leer_ms"] = l;
     state.counters["text_ms"] = t;

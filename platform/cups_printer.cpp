@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 // One print through CUPS, shared by the program's thread and the worker thread that
 // talks to the print server. The worker may outlive the program's interest in it.
@@ -77,6 +78,79 @@ namespace {
 using Clock = CupsJob::Clock;
 using std::chrono::milliseconds;
 
+// Every function of libcups the program calls, one line each.
+#define UHR_CUPS_FUNCTIONS(F)                                                                                \
+    F(cupsAddOption)                                                                                         \
+    F(cupsCancelJob2)                                                                                        \
+    F(cupsCreateJob)                                                                                         \
+    F(cupsDoRequest)                                                                                         \
+    F(cupsEncryption)                                                                                        \
+    F(cupsFreeOptions)                                                                                       \
+    F(cupsGetDefault2)                                                                                       \
+    F(cupsGetResponse)                                                                                       \
+    F(cupsLastError)                                                                                         \
+    F(cupsServer)                                                                                            \
+    F(cupsSetPasswordCB2)                                                                                    \
+    F(cupsSetServer)                                                                                         \
+    F(cupsStartDocument)                                                                                     \
+    F(cupsWriteRequestData)                                                                                  \
+    F(httpAddrFreeList)                                                                                      \
+    F(httpAddrGetList)                                                                                       \
+    F(httpAddrLocalhost)                                                                                     \
+    F(httpAssembleURIf)                                                                                      \
+    F(httpClose)                                                                                             \
+    F(httpConnect2)                                                                                          \
+    F(httpGetStatus)                                                                                         \
+    F(httpSetTimeout)                                                                                        \
+    F(ippAddString)                                                                                          \
+    F(ippAddStrings)                                                                                         \
+    F(ippDelete)                                                                                             \
+    F(ippFindAttribute)                                                                                      \
+    F(ippGetBoolean)                                                                                         \
+    F(ippGetCollection)                                                                                      \
+    F(ippGetCount)                                                                                           \
+    F(ippGetInteger)                                                                                         \
+    F(ippGetString)                                                                                          \
+    F(ippNewRequest)                                                                                         \
+    F(ippPort)                                                                                               \
+    F(pwgMediaForPPD)                                                                                        \
+    F(pwgMediaForPWG)                                                                                        \
+    F(pwgMediaForSize)
+
+struct CupsFunctions {
+#define UHR_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    UHR_CUPS_FUNCTIONS(UHR_CUPS_POINTER)
+#undef UHR_CUPS_POINTER
+};
+
+// libcups, loaded at the first print and not before: linked, it and the twenty libraries it
+// brings (TLS, Kerberos, Avahi) would be loaded and relocated at every start, before the
+// first window. Loaded once for the process and never unloaded, since a worker the program
+// stopped waiting for may still be inside it. Null where it is missing or lacks a function.
+const CupsFunctions *loadCups()
+{
+    static const CupsFunctions *const loaded = []() -> const CupsFunctions * {
+        void *library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static CupsFunctions functions;
+        bool complete = true;
+#define UHR_CUPS_LOOK_UP(name)                                                                               \
+    functions.name = reinterpret_cast<decltype(functions.name)>(dlsym(library, #name));                      \
+    complete = complete && functions.name;
+        UHR_CUPS_FUNCTIONS(UHR_CUPS_LOOK_UP)
+#undef UHR_CUPS_LOOK_UP
+        return complete ? &functions : nullptr;
+    }();
+    return loaded;
+}
+
+// Only once loadCups() has succeeded.
+const CupsFunctions &cups()
+{
+    return *loadCups();
+}
+
 // Long enough for a scheduler that answers to tell what it holds of a job it was just
 // given, and to take it back.
 constexpr milliseconds afterLimit{300};
@@ -100,19 +174,19 @@ bool ok(ipp_status_t status)
 
 int integer(ipp_t *collection, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-    return a ? ippGetInteger(a, 0) : -1;
+    ipp_attribute_t *a = cups().ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return a ? cups().ippGetInteger(a, 0) : -1;
 }
 
 // The smallest of a "...-supported" list, or -1.
 int smallest(ipp_t *response, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(response, name, IPP_TAG_INTEGER);
+    ipp_attribute_t *a = cups().ippFindAttribute(response, name, IPP_TAG_INTEGER);
     if (!a)
         return -1;
-    int m = ippGetInteger(a, 0);
-    for (int i = 1; i < ippGetCount(a); ++i)
-        m = std::min(m, ippGetInteger(a, i));
+    int m = cups().ippGetInteger(a, 0);
+    for (int i = 1; i < cups().ippGetCount(a); ++i)
+        m = std::min(m, cups().ippGetInteger(a, i));
     return m;
 }
 
@@ -125,21 +199,22 @@ PageSetup pageOf(ipp_t *response)
     int margin[4] = {-1, -1, -1, -1};  // left, top, right, bottom
     const char *const names[4] = {"media-left-margin", "media-top-margin", "media-right-margin",
                                   "media-bottom-margin"};
-    if (ipp_attribute_t *col = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
-        ipp_t *media = ippGetCollection(col, 0);
-        if (ipp_attribute_t *size = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
-            width = std::max(0, integer(ippGetCollection(size, 0), "x-dimension"));
-            length = std::max(0, integer(ippGetCollection(size, 0), "y-dimension"));
+    if (ipp_attribute_t *col =
+            cups().ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t *media = cups().ippGetCollection(col, 0);
+        if (ipp_attribute_t *size = cups().ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+            width = std::max(0, integer(cups().ippGetCollection(size, 0), "x-dimension"));
+            length = std::max(0, integer(cups().ippGetCollection(size, 0), "y-dimension"));
         }
         for (int i = 0; i < 4; ++i)
             margin[i] = integer(media, names[i]);
     }
     if (width == 0 || length == 0) {
-        if (ipp_attribute_t *a = ippFindAttribute(response, "media-default", IPP_TAG_ZERO)) {
-            const char *keyword = ippGetString(a, 0, nullptr);
-            pwg_media_t *media = keyword ? pwgMediaForPWG(keyword) : nullptr;
+        if (ipp_attribute_t *a = cups().ippFindAttribute(response, "media-default", IPP_TAG_ZERO)) {
+            const char *keyword = cups().ippGetString(a, 0, nullptr);
+            pwg_media_t *media = keyword ? cups().pwgMediaForPWG(keyword) : nullptr;
             if (!media && keyword)
-                media = pwgMediaForPPD(keyword);
+                media = cups().pwgMediaForPPD(keyword);
             if (media) {
                 width = media->width;
                 length = media->length;
@@ -172,7 +247,8 @@ public:
     ~Worker()
     {
         close();
-        httpAddrFreeList(m_addresses);
+        if (m_addresses)
+            cups().httpAddrFreeList(m_addresses);
     }
     Worker(const Worker &) = delete;
     Worker &operator=(const Worker &) = delete;
@@ -215,15 +291,15 @@ int Worker::keepWaiting(http_t *, void *self)
 void Worker::close()
 {
     if (m_http)
-        httpClose(m_http);
+        cups().httpClose(m_http);
     m_http = nullptr;
 }
 
 PrintResult Worker::failure() const
 {
-    if (m_timedOut || !m_http || httpGetStatus(m_http) == HTTP_STATUS_ERROR)
+    if (m_timedOut || !m_http || cups().httpGetStatus(m_http) == HTTP_STATUS_ERROR)
         return PrintResult::NoAnswer;
-    switch (cupsLastError()) {
+    switch (cups().cupsLastError()) {
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
@@ -241,28 +317,28 @@ PrintResult Worker::failure() const
 
 std::optional<PrintResult> Worker::connect()
 {
-    const char *server = cupsServer();
-    const int port = ippPort();
+    const char *server = cups().cupsServer();
+    const int port = cups().ippPort();
     // A name lookup cannot be cut off; the program stops waiting for it at its own limit.
-    m_addresses = httpAddrGetList(server, AF_UNSPEC, std::to_string(port).c_str());
+    m_addresses = cups().httpAddrGetList(server, AF_UNSPEC, std::to_string(port).c_str());
     if (m_job->abandoned() || !m_addresses)
         return PrintResult::NoAnswer;
-    const bool local = httpAddrLocalhost(&m_addresses->addr);
-    m_http =
-        httpConnect2(server, port, m_addresses, AF_UNSPEC, cupsEncryption(), 1, msUntil(m_deadline), nullptr);
+    const bool local = cups().httpAddrLocalhost(&m_addresses->addr);
+    m_http = cups().httpConnect2(server, port, m_addresses, AF_UNSPEC, cups().cupsEncryption(), 1,
+                                 msUntil(m_deadline), nullptr);
     if (!m_http) {
         // Turned away at once on this machine (libcups keeps no reason): nothing
         // listens here, there is no print service.
         const bool turnedAway = Clock::now() + milliseconds(50) < m_deadline;
         return local && turnedAway ? PrintResult::NoPrinter : PrintResult::NoAnswer;
     }
-    httpSetTimeout(m_http, 0.1, keepWaiting, this);
+    cups().httpSetTimeout(m_http, 0.1, keepWaiting, this);
     return std::nullopt;
 }
 
 std::optional<PrintResult> Worker::lookUpQueue()
 {
-    const char *name = cupsGetDefault2(m_http);
+    const char *name = cups().cupsGetDefault2(m_http);
     if (!name)
         return failure();
     m_queue = name;
@@ -275,24 +351,25 @@ std::optional<PrintResult> Worker::lookUpQueue()
                                         "media-top-margin-supported",
                                         "media-right-margin-supported",
                                         "media-bottom-margin-supported"};
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t *request = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", m_queue.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(std::size(asked)), nullptr, asked);
-    ipp_t *response = cupsDoRequest(m_http, request, ("/printers/" + m_queue).c_str());
-    if (!response || !ok(cupsLastError())) {
-        ippDelete(response);
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                            cups().ippPort(), "/printers/%s", m_queue.c_str());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                         static_cast<int>(std::size(asked)), nullptr, asked);
+    ipp_t *response = cups().cupsDoRequest(m_http, request, ("/printers/" + m_queue).c_str());
+    if (!response || !ok(cups().cupsLastError())) {
+        cups().ippDelete(response);
         return failure();
     }
-    ipp_attribute_t *state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
-    m_stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
-    ipp_attribute_t *accepting = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    const bool takesJobs = !accepting || ippGetBoolean(accepting, 0);
+    ipp_attribute_t *state = cups().ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+    m_stopped = state && cups().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    ipp_attribute_t *accepting =
+        cups().ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    const bool takesJobs = !accepting || cups().ippGetBoolean(accepting, 0);
     const PageSetup page = pageOf(response);
-    ippDelete(response);
+    cups().ippDelete(response);
     if (!takesJobs)
         return PrintResult::NotAccepting;
 
@@ -310,10 +387,10 @@ bool Worker::reconnect()
     m_cancelling = true;
     m_timedOut = false;
     m_deadline = Clock::now() + afterLimit;
-    m_http = httpConnect2(cupsServer(), ippPort(), m_addresses, AF_UNSPEC, cupsEncryption(), 1,
-                          msUntil(m_deadline), nullptr);
+    m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), m_addresses, AF_UNSPEC,
+                                 cups().cupsEncryption(), 1, msUntil(m_deadline), nullptr);
     if (m_http)
-        httpSetTimeout(m_http, 0.1, keepWaiting, this);
+        cups().httpSetTimeout(m_http, 0.1, keepWaiting, this);
     return m_http != nullptr;
 }
 
@@ -322,7 +399,7 @@ PrintResult Worker::cancelled(PrintResult result)
     if (m_jobId == 0)
         return result;
     if (reconnect())
-        cupsCancelJob2(m_http, m_queue.c_str(), m_jobId, 0);
+        cups().cupsCancelJob2(m_http, m_queue.c_str(), m_jobId, 0);
     m_jobId = 0;
     return result;
 }
@@ -332,22 +409,22 @@ PrintResult Worker::cancelled(PrintResult result)
 std::optional<bool> Worker::documentArrived()
 {
     static const char *const asked[] = {"job-state", "number-of-documents"};
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ipp_t *request = cups().ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
-                     m_jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(std::size(asked)), nullptr, asked);
-    ipp_t *response = cupsDoRequest(m_http, request, "/jobs/");
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                            cups().ippPort(), "/jobs/%d", m_jobId);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                         static_cast<int>(std::size(asked)), nullptr, asked);
+    ipp_t *response = cups().cupsDoRequest(m_http, request, "/jobs/");
     std::optional<bool> arrived;
-    if (response && ok(cupsLastError())) {
-        ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    if (response && ok(cups().cupsLastError())) {
+        ipp_attribute_t *state = cups().ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
         const int documents = integer(response, "number-of-documents");
-        const int s = state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
+        const int s = state ? cups().ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
         arrived = documents > 0 && s != IPP_JSTATE_CANCELED && s != IPP_JSTATE_ABORTED;
     }
-    ippDelete(response);
+    cups().ippDelete(response);
     return arrived;
 }
 
@@ -357,8 +434,8 @@ std::optional<bool> Worker::documentArrived()
 // tell whether the sheet arrived.
 PrintResult Worker::notTaken()
 {
-    const ipp_status_t status = cupsLastError();
-    const bool silent = m_timedOut || httpGetStatus(m_http) == HTTP_STATUS_ERROR || ok(status)
+    const ipp_status_t status = cups().cupsLastError();
+    const bool silent = m_timedOut || cups().httpGetStatus(m_http) == HTTP_STATUS_ERROR || ok(status)
                      || status == IPP_STATUS_ERROR_INTERNAL;
     if (!silent)
         return cancelled(failure());
@@ -388,35 +465,39 @@ PrintResult Worker::handOver()
     const QSizeF mm = pdf->page.paper.size(QPageSize::Millimeter);
     cups_option_t *options = nullptr;
     int count = 0;
-    if (pwg_media_t *media = pwgMediaForSize(qRound(mm.width() * 100), qRound(mm.height() * 100)))
-        count = cupsAddOption("media", media->pwg, count, &options);
+    if (pwg_media_t *media = cups().pwgMediaForSize(qRound(mm.width() * 100), qRound(mm.height() * 100)))
+        count = cups().cupsAddOption("media", media->pwg, count, &options);
     const char *title = m_job->title.c_str();
-    m_jobId = cupsCreateJob(m_http, m_queue.c_str(), title, count, options);
-    cupsFreeOptions(count, options);
+    m_jobId = cups().cupsCreateJob(m_http, m_queue.c_str(), title, count, options);
+    cups().cupsFreeOptions(count, options);
     if (m_jobId == 0)
         return failure();
-    if (cupsStartDocument(m_http, m_queue.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1)
+    if (cups().cupsStartDocument(m_http, m_queue.c_str(), m_jobId, title, CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
         return notTaken();
-    if (cupsWriteRequestData(m_http, pdf->bytes.constData(), static_cast<std::size_t>(pdf->bytes.size()))
+    if (cups().cupsWriteRequestData(m_http, pdf->bytes.constData(),
+                                    static_cast<std::size_t>(pdf->bytes.size()))
         != HTTP_STATUS_CONTINUE)
         return notTaken();
     // Past this point the program waits for the server's answer, whatever its own limit.
     if (!m_job->commit())
         return cancelled(PrintResult::NoAnswer);
     // Only the server's answer to the document says that the sheet arrived.
-    ipp_t *answer = cupsGetResponse(m_http, ("/printers/" + m_queue).c_str());
-    const bool taken = answer && ok(cupsLastError());
-    ippDelete(answer);
+    ipp_t *answer = cups().cupsGetResponse(m_http, ("/printers/" + m_queue).c_str());
+    const bool taken = answer && ok(cups().cupsLastError());
+    cups().ippDelete(answer);
     return taken ? handedOver() : notTaken();
 }
 
 PrintResult Worker::run()
 {
+    // Without libcups this machine has no print system.
+    if (!loadCups())
+        return PrintResult::NoPrinter;
     // libcups keeps its server and password callback per thread.
-    cupsSetPasswordCB2(noPassword, nullptr);
+    cups().cupsSetPasswordCB2(noPassword, nullptr);
     if (!m_job->server.isEmpty())
-        cupsSetServer(m_job->server.constData());
+        cups().cupsSetServer(m_job->server.constData());
     if (const auto problem = connect())
         return *problem;
     if (const auto problem = lookUpQueue())

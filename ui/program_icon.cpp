@@ -17,8 +17,13 @@ QIcon programIcon()
     return QIcon(QStringLiteral(":/uhr/program_icon.svg"));
 }
 
+void useDesktopEntry()
+{
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(programId));
+}
+
 void useProgramIcon()
 {
     QGuiApplication::setWindowIcon(programIcon());
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(programId));
+    useDesktopEntry();
 }

@@ -10,6 +10,9 @@ inline constexpr char programId[] = "org.example.uhr";
 // The program's own icon, drawn from its vector picture at any size.
 QIcon programIcon();
 
+// The desktop links the windows to the installed desktop entry; before the first window.
+void useDesktopEntry();
+
 // Every window of the program, message boxes included, shows the icon; the desktop
 // links the windows to the installed desktop entry.
 void useProgramIcon();

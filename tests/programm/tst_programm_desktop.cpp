@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +149,10 @@ private slots:
     // runs at another size although it asked for the very size the screen gives.
     void zuGrosserZoomNimmtWasPasst_data();
     void zuGrosserZoomNimmtWasPasst();
+
+    // Guards against a main window that never gets the program's icon, which it is given
+    // only after its first frame, or gets it blank.
+    void hauptfensterBekommtDasProgrammsymbol();
 };
 
 void TestProgrammDesktop::initTestCase()
@@ -358,7 +363,12 @@ void TestProgrammDesktop::zuGrosserZoomNimmtWasPasst()
     qInfo("screen %dx%d: %s", bildschirm.width(), bildschirm.height(), qPrintable(zoomtext(zoom)));
     QVERIFY(zoom < 3.9);
     QTRY_COMPARE(fenstergroesse(fenster), QSize(qRound(px(6510) * zoom), qRound(px(6030) * zoom)));
-    const QString fehler = QString::fromUtf8(uhr.p->readAllStandardError());
+    // What the program wrote before its window is read only as the event loop runs.
+    QString fehler;
+    if (!geschrieben.isEmpty())
+        QTRY_VERIFY((fehler += QString::fromUtf8(uhr.p->readAllStandardError())).endsWith(QLatin1Char('\n')));
+    uhr.p->waitForReadyRead(200);
+    fehler += QString::fromUtf8(uhr.p->readAllStandardError());
     if (geschrieben.isEmpty())
         QVERIFY2(!fehler.contains(QLatin1String("passt nicht")), qPrintable(fehler));
     else
@@ -393,6 +403,27 @@ void TestProgrammDesktop::zuGrosserZoomNimmtWasPasst()
     QCOMPARE(kleiner.status, 0);
     QCOMPARE(kleiner.fehler, laeuftSchonZeile() + QLatin1Char('\n'));
     QVERIFY(uhr.laeuft());
+}
+
+void TestProgrammDesktop::hauptfensterBekommtDasProgrammsymbol()
+{
+    QTemporaryDir laufzeit;
+    Laufend uhr({}, mitLaufzeitordner(laufzeit.path(), QStringLiteral("xcb")));
+    const QString fenster = fensterVon(uhr);
+    if (fenster.isEmpty())
+        QFAIL(qPrintable(verbleib(uhr)));
+    // The window manager's picture of it, each size as xprop draws it in characters.
+    QString symbol;
+    QTRY_VERIFY_WITH_TIMEOUT((symbol = xWerkzeug(QStringLiteral("xprop"), {"-id", fenster, "_NET_WM_ICON"}))
+                                 .contains(QLatin1String("Icon (32 x 32)")),
+                             20000);
+    for (const char *groesse : {"16 x 16", "64 x 64", "128 x 128"})
+        QVERIFY2(symbol.contains(QStringLiteral("Icon (%1)").arg(QLatin1String(groesse))), groesse);
+    // Drawn: more than a quarter of the 32-pixel picture is not blank.
+    const QString bild =
+        symbol.section(QStringLiteral("Icon (32 x 32):"), 1).section(QStringLiteral("Icon ("), 0, 0);
+    const qsizetype zeichen = bild.count(QRegularExpression(QStringLiteral("[^\\s]")));
+    QVERIFY2(zeichen > 32 * 32 / 4, qPrintable(bild));
 }
 
 int main(int argc, char *argv[])
