@@ -30,6 +30,7 @@ Form1::Form1(Kontext k, Hauptmenue &menue)
     , m_k(k)
     , m_menue(menue)
     , m_uhr(*Bild1)
+    , m_griff(*Bild1, m_uhr, [this](Zeigerstand neu) { zeigen(neu); })
 {
     // The window manager answers while the window is being built.
     rahmenErfragen(*this);
@@ -182,7 +183,7 @@ void Form1::weiterlaufen()
 
 void Form1::Zeit1_Timer()
 {
-    if (!m_autolauf || !isVisible() || m_frageOffen)
+    if (!m_autolauf || !isVisible() || m_frageOffen || m_griff.haelt())
         return;
     zeigen(autolaufschritt(m_uhr.stand(), m_k.m.zeigerwahl));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clock/uhr.h"
+#include "clock/zeigergriff.h"
 #include "clock/zeigerknoepfe.h"
 #include "core/kontext.h"
 #include "ui/screen_window.h"
@@ -32,7 +33,7 @@ public:
     bool autolaufEin() const { return m_autolauf; }
     bool zeit1Laeuft() const { return Zeit1.isActive(); }
 
-    PictureArea *Bild1;     // the main clock; a click says its time
+    PictureArea *Bild1;     // the main clock; a click says its time, its hands can be dragged
     QPushButton *Befehl1;   // "E n d e"
     QPushButton *Befehl11;  // "Uhr lesen"
     QPushButton *Befehl10;  // "Uhr stellen"
@@ -77,6 +78,8 @@ private:
     Kontext m_k;
     Hauptmenue &m_menue;
     Uhr m_uhr;
+    // While it holds a hand, the auto-run's ticks leave the clock to the child.
+    Zeigergriff m_griff;
     // The clock's time in words as the hands were read last: tooltip, description and
     // what a click says.
     std::string m_satz;

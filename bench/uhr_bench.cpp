@@ -4,19 +4,13 @@
 // against an empty window, the auto-run's share of one core and what the clock's words
 // add to a step. Each reports its ratio.
 
-#include "app/anwendung.h"
 #include "app/form1.h"
+#include "bench/programm.h"
 #include "clock/uhr.h"
 #include "clock/zeigerschritt.h"
 #include "clock/zeitworte.h"
-#include "core/modul1.h"
-#include "platform/cups_printer.h"
 #include "ui/description.h"
-#include "ui/message_boxes.h"
 #include "ui/picture_area.h"
-#include "ui/random_source.h"
-#include "ui/save_dialogs.h"
-#include "ui/speech.h"
 #include "ui/units.h"
 
 #include <benchmark/benchmark.h>
@@ -36,30 +30,6 @@
 
 namespace {
 
-using Uhrzeit = std::chrono::steady_clock;
-
-double sekunden(Uhrzeit::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-// Says nothing: no benchmark clicks a clock, and make bench stays quiet.
-class StummerSprecher : public Speech {
-public:
-    void say(const std::string &) override {}
-};
-
-// The main window as the program has it.
-struct Programm {
-    Modul1 m;
-    SystemRandom zufall;
-    QtMessageBoxes meldungen;
-    StummerSprecher sprecher;
-    SystemPrinter drucker;
-    QtSaveDialogs dialoge;
-    Anwendung app{m, zufall, meldungen, sprecher, drucker, dialoge, [] {}};
-};
-
 // A window with the large clock of "Uhr stellen" and "Uhr ablesen".
 struct GrosseUhr {
     GrosseUhr()
@@ -68,6 +38,8 @@ struct GrosseUhr {
     {
         fenster.setFixedSize(px(6510), px(8295));
         fenster.show();
+        // Exposed: only then does a step's repaint reach the window's backing store.
+        QCoreApplication::processEvents();
     }
     QWidget fenster;
     PictureArea *bild;
@@ -120,7 +92,8 @@ void BM_ZeigerschrittHauptuhr(benchmark::State &state)
     Programm p;
     Form1 &f = p.app.form1();
     f.show();
-    QCoreApplication::sendPostedEvents();
+    // Exposed: only then does a step's repaint reach the window's backing store.
+    QCoreApplication::processEvents();
     // The main window's step, as a click gives it, also fills its read-out.
     zeichnen(state, *f.Bild1, f.uhr(), [&f] { f.Befehl5->click(); });
 }

@@ -67,8 +67,8 @@ Ablesung Uhr::zifferblattzeichnen(Zeigerstand stand)
         m_zifferblattBehalten = true;
     }
     minzeigerzeichnen();
+    // The hour hand draws the hub over itself: a second soft hub would darken its edge.
     stdzeigerzeichnen();
-    mittelpunktzeichnen();
     return zeigerablesen();
 }
 

@@ -25,6 +25,7 @@ Form8::Form8(Kontext k)
     : Bildschirm(k, "Uhr stellen", clientBreite, clientHoehe, lightCyan)
     , Bild1(new PictureArea(this, 240, 480, 6015, 6015, "Bild1"))
     , m_uhr(*Bild1)
+    , m_griff(*Bild1, m_uhr, [this](Zeigerstand neu) { zeigen(neu); })
 {
     // Only this screen and the main window set their size when they open.
     groesseBeimOeffnen();
@@ -57,10 +58,7 @@ Form8::Form8(Kontext k)
     // After every other control, also on the keyboard.
     stufen = new Stufenspalte(*this, [this](Uhrstufe stufe) { stufeGewaehlt(stufe); });
 
-    zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) {
-        const Zeigerstand neu = zeigerschritt(m_uhr.stand(), s);
-        zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu));
-    });
+    zeigerknoepfeVerbinden(*this, [this](Zeigerschritt s) { zeigen(zeigerschritt(m_uhr.stand(), s)); });
     connect(Befehl20, &QPushButton::clicked, this, &Form8::Befehl20_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::einstellen);
     connect(Bezeichnung14, &Label::clicked, this, &Form8::Bezeichnung14_Click);
@@ -80,6 +78,11 @@ void Form8::geoeffnet()
     // Every visit starts at seven o'clock.
     zeigerMitteilen(m_k.m, siebenUhr, m_uhr.zifferblattzeichnen(siebenUhr));
     einstellen();
+}
+
+void Form8::zeigen(Zeigerstand neu)
+{
+    zeigerMitteilen(m_k.m, neu, m_uhr.zeigen(neu));
 }
 
 void Form8::einstellen()

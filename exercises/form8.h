@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clock/uhr.h"
+#include "clock/zeigergriff.h"
 #include "clock/zeigerknoepfe.h"
 #include "core/bildschirm.h"
 #include "exercises/stufenspalte.h"
@@ -28,7 +29,7 @@ public:
 
     const Uhr &uhr() const { return m_uhr; }
 
-    PictureArea *Bild1;    // the clock
+    PictureArea *Bild1;    // the clock; its hands can be dragged
     Label *Bezeichnung14;  // the target time; a click says it
     // Befehl2 to Befehl5 below "Stunden" and "Minuten": Zeigerknoepfe
     QPushButton *Befehl19;  // "Abbruch"
@@ -42,7 +43,10 @@ protected:
 private:
     void Befehl20_Click();
     void Bezeichnung14_Click();
+    // The clock at `neu`, and what it shows for "Eingabe".
+    void zeigen(Zeigerstand neu);
     void stufeGewaehlt(Uhrstufe stufe);
 
     Uhr m_uhr;
+    Zeigergriff m_griff;
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-// What the clock draws on: a picture that keeps what is drawn on it. Positions and
-// radii are in twips from the top-left of the inner area; line widths in pixels;
-// colours 0x00BBGGRR.
+// What the clock draws on: a picture that keeps what is drawn on it, with soft edges.
+// Positions and radii are in twips from the top-left of the inner area; line widths in
+// pixels; colours 0x00BBGGRR.
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -36,6 +36,6 @@ public:
     // The kept background again, over everything drawn.
     virtual void restoreBackground() = 0;
     // The kept background again where a line of the present width from (x1, y1) to
-    // (x2, y2) fell: over the rectangle that line touched.
+    // (x2, y2) fell: over the rectangle that line touched, its soft edges included.
     virtual void restoreUnderLine(double x1, double y1, double x2, double y2) = 0;
 };

@@ -71,12 +71,21 @@ QPointF PictureArea::toPixels(double x, double y) const
     return QPointF(pxF(x), pxF(y));
 }
 
+QPointF PictureArea::twipsAt(const QPointF &position) const
+{
+    return QPointF(twips(position.x() - m_border), twips(position.y() - m_border));
+}
+
 void PictureArea::touched(const QRectF &rect)
 {
     const QRect widgetRect =
         rect.translated(m_border, m_border).toAlignedRect().intersected(innerRect().toAlignedRect());
     m_dirty |= widgetRect;
-    update(widgetRect);
+    // One rectangle around all that changed before the next paint: Qt repaints a region
+    // of several overlapping rectangles (two hands, taken away and drawn, and the hub) many
+    // times slower than the one rectangle around them.
+    m_unpainted |= widgetRect;
+    update(m_unpainted);
 }
 
 QRect PictureArea::takeDirtyRect()
@@ -123,28 +132,24 @@ void PictureArea::point(double x, double y, std::uint32_t colour)
 
 void PictureArea::line(double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    // A wide line is filled as its outline: a rectangle reaching half the width past
-    // both ends. Filling four corners costs a fraction of Qt's stroker, and a hand step
-    // happens ten times a second. No antialiasing: erasing with a line one pixel wider
-    // must leave nothing behind, which soft edges would.
+    // A solid pen with square ends, soft-edged: Qt's raster engine draws such a line on a
+    // path of its own, several times quicker than the same rectangle filled as a polygon
+    // with soft edges or a pen of another cap; a hand step happens ten times a second,
+    // sixty while a child drags. What moves is taken away by bringing back the kept
+    // background (restoreUnderLine), never by painting over it.
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
-    const double half = m_lineWidth / 2.0;
-    const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF along = length > 0 ? d * (half / length) : QPointF(half, 0);
-    const QPointF across(-along.y(), along.x());
-    const QPointF outline[4] = {a - along + across, b + along + across, b + along - across,
-                                a - along - across};
     QPainter painter(&m_image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(colour));
-    painter.drawPolygon(outline, 4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(colour), m_lineWidth, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(a, b);
     touched(lineBounds(a, b));
 }
 
 QRectF PictureArea::lineBounds(const QPointF &a, const QPointF &b) const
 {
+    // The corners lie half the width times the square root of two from the ends; a soft
+    // edge touches at most one device pixel more.
     const double reach = m_lineWidth + 1;
     return QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
 }
@@ -152,11 +157,14 @@ QRectF PictureArea::lineBounds(const QPointF &a, const QPointF &b) const
 void PictureArea::filledBox(double x1, double y1, double x2, double y2)
 {
     QPainter painter(&m_image);
-    const QColor foreground = toQColor(systemWindowText);
-    painter.setPen(QPen(foreground, m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(foreground);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The box with its outline of the present width, square-cornered: the box grown by
+    // half the width, filled.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(systemWindowText));
     const QRectF box = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
-    painter.drawRect(box);
+    const double half = m_lineWidth / 2.0;
+    painter.drawRect(box.adjusted(-half, -half, half, half));
     const double reach = m_lineWidth + 1;
     touched(box.adjusted(-reach, -reach, reach, reach));
 }
@@ -247,14 +255,30 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+QRect PictureArea::imageCover() const
+{
+    // The device pixels the image covers wholly, in whole logical pixels.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF inner = innerRect();
+    const QRectF device(inner.topLeft() * ratio, QSizeF(m_image.size()));
+    const int left = static_cast<int>(std::ceil(std::ceil(device.left()) / ratio));
+    const int top = static_cast<int>(std::ceil(std::ceil(device.top()) / ratio));
+    const int right = static_cast<int>(std::floor(std::floor(device.right()) / ratio));
+    const int bottom = static_cast<int>(std::floor(std::floor(device.bottom()) / ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 void PictureArea::paintEvent(QPaintEvent *event)
 {
+    m_unpainted = QRect();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRectF inner = innerRect();
     // Where the area does not start on a whole device pixel, the image lands half a pixel
-    // off and leaves a row of pixels beside the border: those get the background.
-    fillCrisp(painter, rect(), m_background);
+    // off and leaves a row of pixels beside the border: those get the background. A repaint
+    // wholly inside the image, as every step of a hand, needs none.
+    if (!event->region().subtracted(imageCover()).isEmpty())
+        fillCrisp(painter, rect(), m_background);
     painter.drawImage(inner.topLeft(), m_image);
     if (m_picture && m_picture->isValid()) {
         QSizeF fitted = m_picture->defaultSize();

@@ -48,6 +48,9 @@ public:
     // to begin with): the picture starts blank, and a kept background no longer fits.
     void setDevicePixelRatio(qreal ratio);
 
+    // A position on the widget, in logical pixels, in the drawing's twips.
+    QPointF twipsAt(const QPointF &position) const;
+
     // The drawn image (inner area only), at device resolution.
     const QImage &image() const { return m_image; }
     // The region repainted since the last call, in widget pixels; for tests.
@@ -63,6 +66,8 @@ protected:
 
 private:
     QRectF innerRect() const;
+    // The widget pixels the image covers wholly, at every device pixel of them.
+    QRect imageCover() const;
     void newImage(const QSize &size, qreal ratio);
     void touched(const QRectF &rect);
     QPointF toPixels(double x, double y) const;
@@ -79,5 +84,7 @@ private:
     QImage m_kept;
     QColor m_keptBackground = Qt::white;
     QRect m_dirty;
+    // What has changed since the last paint.
+    QRect m_unpainted;
     std::unique_ptr<QSvgRenderer> m_picture;
 };

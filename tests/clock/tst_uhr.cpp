@@ -3,10 +3,12 @@
 #include "clock/uhr.h"
 #include "clock/zeiger.h"
 #include "clock/zeigerschritt.h"
+#include "clock/ziehweg.h"
 #include "tests/support/zeigerstand.h"
 #include "ui/colours.h"
 #include "ui/drawing_surface.h"
 #include "ui/picture_area.h"
+#include "ui/units.h"
 
 #include <QTest>
 #include <algorithm>
@@ -105,45 +107,45 @@ private:
     bool m_behalten = false;
 };
 
-// The hands drawn as the clock drew them before it kept its face: the old ones painted
-// over in white one pixel wider, then the new ones, each with the hub at its line width.
-struct Uebermalt {
-    PictureArea &bild;
-    Uhrgeometrie g = uhrgeometrie(bild.innerWidth(), bild.innerHeight());
+// A clock drawn afresh at `z` on its own picture, its hands in the order `folge`: the face
+// as it was kept, then both hands.
+QImage frischGezeichnet(PictureArea &bild, Uhr &uhr, Zeigerstand z, Zeigerfolge folge)
+{
+    uhr.zifferblattzeichnen(z);
+    if (folge == Zeigerfolge::StundeZuerst) {
+        bild.restoreBackground();
+        uhr.stdzeigerzeichnen();
+        uhr.minzeigerzeichnen();
+    }
+    return bild.image();
+}
 
-    void zeiger(int winkel, float laenge, int breite, std::uint32_t farbe)
-    {
-        const double b = std::numbers::pi / 180;
-        bild.setLineWidth(breite);
-        bild.line(g.cx, g.cy, g.cx + laenge * std::sin(winkel * b), g.cy + laenge * std::cos(winkel * b),
-                  farbe);
-    }
-    void minute(Zeigerstand z, bool weg)
-    {
-        zeiger(minutenwinkel(z.minute), g.minzeiger, weg ? 4 : 3,
-               paletteColour(weg ? paletteWhite : paletteDarkBlue));
-        if (!weg)
-            nabe();
-    }
-    void stunde(Zeigerstand z, bool weg)
-    {
-        zeiger(stundenwinkel(z.stunde, z.minute), g.stdzeiger, weg ? 5 : 4,
-               paletteColour(weg ? paletteWhite : paletteBlack));
-        if (!weg)
-            nabe();
-    }
-    void nabe() { bild.filledBox(g.cx - 30, g.cy - 30, g.cx + 30, g.cy + 30); }
-    void schritt(Zeigerstand alt, Zeigerstand neu, Zeigerfolge folge)
-    {
-        const bool minuteZuerst = folge == Zeigerfolge::MinuteZuerst;
-        for (const bool weg : {true, false}) {
-            if (minuteZuerst)
-                minute(weg ? alt : neu, weg);
-            stunde(weg ? alt : neu, weg);
-            if (!minuteZuerst)
-                minute(weg ? alt : neu, weg);
+// Pixels of `bild` in `bereich` (device pixels) that lie strictly between `a` and `b`: the
+// soft edge of something of colour `b` drawn on `a`.
+int weichePixel(const QImage &bild, const QRect &bereich, QRgb a, QRgb b)
+{
+    int anzahl = 0;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (p == a || p == b)
+                continue;
+            const auto zwischen = [](int v, int u, int w) {
+                return v >= std::min(u, w) && v <= std::max(u, w);
+            };
+            anzahl += zwischen(qRed(p), qRed(a), qRed(b)) && zwischen(qGreen(p), qGreen(a), qGreen(b))
+                   && zwischen(qBlue(p), qBlue(a), qBlue(b));
         }
-    }
+    return anzahl;
+}
+
+// The layout drawn at `s` while it lives, as a zoom below 1 lays the program out.
+struct Layoutmassstab {
+    explicit Layoutmassstab(double s) { setLayoutScale(s); }
+    ~Layoutmassstab() { setLayoutScale(1); }
+    Layoutmassstab(const Layoutmassstab &) = delete;
+    Layoutmassstab &operator=(const Layoutmassstab &) = delete;
 };
 
 int verschiedenePixel(const QImage &a, const QImage &b)
@@ -191,6 +193,10 @@ private slots:
     // after the picture changed its size or scale.
     void zifferblattEinmalJeGroesseUndSkala();
 
+    // Guards against stair steps on the hands or the hub at any scale or zoom.
+    void zeigerUndNabeSindGeglaettet_data();
+    void zeigerUndNabeSindGeglaettet();
+
     // Guards against numerals drawn at every visit or not into the kept face, numerals that
     // come or go only with the next size of picture, and a face without them that changes.
     void ziffernGehoerenZumBehaltenenZifferblatt();
@@ -206,9 +212,9 @@ private slots:
     void ziffernBleibenUnterDenZeigern_data();
     void ziffernBleibenUnterDenZeigern();
 
-    // Guards against traces of old hands, or hands brought back blended with their
-    // neighbours, at fractional scale factors: after every step of a long random run the
-    // picture is the one drawn by painting the old hands over in white.
+    // Guards against traces of old hands, soft edges left behind, or hands brought back
+    // blended with their neighbours, at fractional scale factors: after every step of a
+    // long random run the picture is the one a clock drawn afresh at that time shows.
     void zeigerLassenBeiJederSkalaKeineSpur_data();
     void zeigerLassenBeiJederSkalaKeineSpur();
 };
@@ -417,6 +423,58 @@ void TestUhr::zifferblattEinmalJeGroesseUndSkala()
     }
 }
 
+void TestUhr::zeigerUndNabeSindGeglaettet_data()
+{
+    QTest::addColumn<double>("faktor");  // device pixels to the logical pixel
+    QTest::addColumn<double>("layout");  // the layout's scale, below 1 for a small zoom
+    for (const double faktor : {1.0, 1.25, 1.5, 2.0, 3.0, 4.0})
+        QTest::newRow(qPrintable(QStringLiteral("Skala %1").arg(faktor))) << faktor << 1.0;
+    for (const double layout : {0.5, 0.8})
+        QTest::newRow(qPrintable(QStringLiteral("Zoom %1").arg(layout))) << 1.0 << layout;
+}
+
+void TestUhr::zeigerUndNabeSindGeglaettet()
+{
+    QFETCH(double, faktor);
+    QFETCH(double, layout);
+    const Layoutmassstab massstab(layout);
+    PictureArea bild(nullptr, 240, 240, 4455, 4455);
+    bild.setDevicePixelRatio(faktor);
+    Uhr uhr(bild);
+    // 4:40: the minute hand to the lower left, the hour hand to the lower right, both slanted.
+    const Zeigerstand z = zeigend(4, 40);
+    uhr.zifferblattzeichnen(z);
+    const QImage &b = bild.image();
+    const Uhrgeometrie &g = uhr.geometrie();
+
+    // The middle part of each hand, in device pixels.
+    const auto mittelteil = [&](int winkel, float laenge) {
+        const double w = winkel * std::numbers::pi / 180;
+        const auto punkt = [&](double anteil) {
+            return QPointF(pxF(g.cx + anteil * laenge * std::sin(w)),
+                           pxF(g.cy + anteil * laenge * std::cos(w)))
+                 * faktor;
+        };
+        return QRectF(punkt(0.3), punkt(0.9)).normalized().toAlignedRect();
+    };
+    const QRect minute = mittelteil(minutenwinkel(z.minute), g.minzeiger);
+    const QRect stunde = mittelteil(stundenwinkel(z.stunde, z.minute), g.stdzeiger);
+    // A slanted edge crosses a row of pixels at every step along it.
+    const int minuteWeich = weichePixel(b, minute, weiss, dunkelblau);
+    const int stundeWeich = weichePixel(b, stunde, weiss, schwarz);
+    QVERIFY2(minuteWeich > minute.height() / 2, qPrintable(QString::number(minuteWeich)));
+    QVERIFY2(stundeWeich > stunde.height() / 2, qPrintable(QString::number(stundeWeich)));
+
+    // The hub's top-left corner, 30 twips and half the hour hand's width from the centre:
+    // where it falls between device pixels, that pixel is grey.
+    const double kante = (pxF(g.cx - 30) - Uhr::stdzeigerbreite / 2.0) * faktor;
+    const int ecke = static_cast<int>(std::floor(kante));
+    if (kante - ecke > 0.01)
+        QCOMPARE(weichePixel(b, QRect(ecke, ecke, 1, 1), weiss, schwarz), 1);
+    else
+        QCOMPARE(b.pixel(ecke, ecke), schwarz);
+}
+
 void TestUhr::ziffernGehoerenZumBehaltenenZifferblatt()
 {
     using Art = Aufzeichnung::Art;
@@ -603,65 +661,94 @@ void TestUhr::zeigerLassenBeiJederSkalaKeineSpur_data()
 {
     QTest::addColumn<int>("groesse");
     QTest::addColumn<double>("faktor");
+    QTest::addColumn<double>("layout");
+    QTest::addColumn<bool>("ziffern");
     for (const double faktor : {1.0, 1.25, 1.5, 2.0}) {
         const QByteArray f = QByteArray::number(faktor);
-        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor;
-        QTest::newRow("große Uhr bei " + f) << 6015 << faktor;
+        QTest::newRow("Hauptuhr bei " + f) << 4455 << faktor << 1.0 << false;
+        QTest::newRow("große Uhr bei " + f) << 6015 << faktor << 1.0 << false;
+        // The face of the levels with numerals, which the minute hand passes over.
+        QTest::newRow("große Uhr mit Ziffern bei " + f) << 6015 << faktor << 1.0 << true;
     }
+    // The ends of the zoom: laid out at half the size, and four device pixels to the pixel.
+    QTest::newRow("Hauptuhr bei Zoom 0.5") << 4455 << 1.0 << 0.5 << false;
+    QTest::newRow("große Uhr mit Ziffern bei Zoom 0.5") << 6015 << 1.0 << 0.5 << true;
+    QTest::newRow("Hauptuhr bei 4") << 4455 << 4.0 << 1.0 << false;
 }
 
 void TestUhr::zeigerLassenBeiJederSkalaKeineSpur()
 {
     QFETCH(int, groesse);
     QFETCH(double, faktor);
+    QFETCH(double, layout);
+    QFETCH(bool, ziffern);
+    const Layoutmassstab massstab(layout);
     PictureArea bild(nullptr, 240, 480, groesse, groesse);
     PictureArea vorbild(nullptr, 240, 480, groesse, groesse);
     bild.setDevicePixelRatio(faktor);
     vorbild.setDevicePixelRatio(faktor);
     Uhr uhr(bild);
+    Uhr frisch(vorbild);
+    uhr.ziffernWaehlen(ziffern);
+    frisch.ziffernWaehlen(ziffern);
     uhr.zifferblattzeichnen(startstand);
-    Uhr(vorbild).zifferblattzeichnen(startstand);
-    Uebermalt heute{vorbild};
-    QCOMPARE(bild.image(), vorbild.image());
+    QCOMPARE(bild.image(), frischGezeichnet(vorbild, frisch, startstand, Zeigerfolge::MinuteZuerst));
 
-    // The steps of all three clock screens, mixed, and now and then a new face.
+    // The steps of all three clock screens, mixed: buttons, auto-run ticks, drags with a slow
+    // and a jumping pointer, random clocks, and now and then a new face.
     std::mt19937 zufall(19);
     const auto bis = [&zufall](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     constexpr Zeigerschritt knoepfe[] = {Zeigerschritt::StundePlus, Zeigerschritt::StundeMinus,
                                          Zeigerschritt::MinutePlus, Zeigerschritt::MinuteMinus};
-    for (int i = 0; i < 1600; ++i) {
+    const Uhrgeometrie &g = uhr.geometrie();
+    double zeigerwinkel = 0;
+    for (int i = 0; i < 1200; ++i) {
         const Zeigerstand alt = uhr.stand();
         const int art = bis(20);
         QByteArray was;
+        Zeigerfolge folge = Zeigerfolge::MinuteZuerst;
         if (art == 0) {
             was = "Zifferblatt";
             uhr.zifferblattzeichnen(alt);
-            Uhr(vorbild).zifferblattzeichnen(alt);
-        } else if (art <= 3) {
+        } else if (art <= 2) {
             was = "Zufallsuhr";
-            const Zeigerstand neu{bis(24), bis(60)};
-            uhr.zeigen(neu, Zeigerfolge::StundeZuerst);
-            heute.schritt(alt, neu, Zeigerfolge::StundeZuerst);
+            folge = Zeigerfolge::StundeZuerst;
+            uhr.zeigen({bis(24), bis(60)}, folge);
         } else {
             Zeigerstand neu = alt;
-            if (art <= 5) {
-                was = art == 4 ? "Autolauf h" : "Autolauf m";
-                neu = autolaufschritt(alt, art == 4 ? "h" : "m");
+            if (art <= 4) {
+                was = art == 3 ? "Autolauf h" : "Autolauf m";
+                neu = autolaufschritt(alt, art == 3 ? "h" : "m");
+            } else if (art <= 12) {
+                // The pointer a few degrees on, or anywhere on the face.
+                const Griff griff = art % 2 ? Griff::minute : Griff::stunde;
+                was = griff == Griff::minute ? "Minutenzeiger gezogen" : "Stundenzeiger gezogen";
+                zeigerwinkel = art <= 10 ? zeigerwinkel + bis(21) - 10 : bis(360);
+                const double w = zeigerwinkel * std::numbers::pi / 180;
+                const double r = g.minzeiger * (0.2 + bis(10) / 10.0);
+                neu = gegangen(alt, ziehweg(g, alt, griff, {g.cx + r * std::sin(w), g.cy + r * std::cos(w)}));
             } else {
                 was = "Knopf " + QByteArray::number(art % 4);
                 neu = zeigerschritt(alt, knoepfe[art % 4]);
             }
             uhr.zeigen(neu);
-            heute.schritt(alt, neu, Zeigerfolge::MinuteZuerst);
         }
-        if (bild.image() != vorbild.image())
+        const QImage soll = frischGezeichnet(vorbild, frisch, uhr.stand(), folge);
+        if (bild.image() != soll)
             QFAIL(qPrintable(QStringLiteral("Schritt %1 (%2 nach %3:%4): %5 Pixel anders")
                                  .arg(i)
                                  .arg(QString::fromLatin1(was))
                                  .arg(uhr.stand().stunde)
                                  .arg(uhr.stand().minute)
-                                 .arg(verschiedenePixel(bild.image(), vorbild.image()))));
+                                 .arg(verschiedenePixel(bild.image(), soll))));
     }
+    // The kept face is the face drawn on a new picture.
+    PictureArea neu(nullptr, 240, 480, groesse, groesse);
+    neu.setDevicePixelRatio(faktor);
+    Uhr neueUhr(neu);
+    neueUhr.ziffernWaehlen(ziffern);
+    neueUhr.zifferblattzeichnen(uhr.stand());
+    QCOMPARE(frischGezeichnet(vorbild, frisch, uhr.stand(), Zeigerfolge::MinuteZuerst), neu.image());
 }
 
 QTEST_MAIN(TestUhr)

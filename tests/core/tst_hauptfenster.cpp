@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #include "clock/zeitworte.h"
 #include "core/modus.h"
+#include "core/zahltext.h"
+#include "exercises/form3.h"
 #include "exercises/form8.h"
 #include "tests/support/named_child.h"
 #include "tests/support/sichtbare_fenster.h"
 #include "tests/support/test_anwendung.h"
 #include "tests/support/zeigerstand.h"
+#include "tests/support/zeigerziehen.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
 
@@ -46,6 +49,59 @@ private:
     QWidget &m_w;
 };
 
+// A move of the mouse over `w` with no button held.
+void schweben(QWidget *w, QPoint p)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &e);
+}
+
+// What the main window shows of its clock and tells the other screens.
+struct Uhrbild {
+    int stunde, minute, zeigerstd, zeigermin;
+    QString ablesung, tooltip, beschreibung;
+    bool operator==(const Uhrbild &) const = default;
+};
+
+char *toString(const Uhrbild &u)
+{
+    return qstrdup(qPrintable(QStringLiteral("%1:%2 zeigt %3:%4, %5, \"%6\", \"%7\"")
+                                  .arg(u.stunde)
+                                  .arg(u.minute)
+                                  .arg(u.zeigerstd)
+                                  .arg(u.zeigermin)
+                                  .arg(u.ablesung, u.tooltip, u.beschreibung)));
+}
+
+Uhrbild uhrbild(TestAnwendung &a)
+{
+    Form1 &f = a.form1();
+    return {a.m.stunde,
+            a.m.minute,
+            a.m.zeigerstd,
+            a.m.zeigermin,
+            ablesung(f),
+            f.Bild1->toolTip(),
+            f.Bild1->accessibleDescription()};
+}
+
+// A path of (dial minute, share of the minute hand's length) on the main clock.
+QList<QPoint> pfadAuf(Form1 &f, const QList<QPointF> &pfad)
+{
+    QList<QPoint> punkte;
+    for (const QPointF &p : pfad)
+        punkte << aufDemZifferblatt(*f.Bild1, f.uhr().geometrie(), p.x(), p.y());
+    return punkte;
+}
+
+QList<QPointF> mitAbstand(const QList<double> &minuten, double anteil)
+{
+    QList<QPointF> pfad;
+    for (const double m : minuten)
+        pfad << QPointF(m, anteil);
+    return pfad;
+}
+
 QPushButton *knopf(Form1 &f, int k)
 {
     switch (k) {
@@ -64,6 +120,7 @@ QPushButton *knopf(Form1 &f, int k)
 class TestHauptfenster : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
 
     // Guards against a start-up window of the wrong size or a clock not at half past seven.
@@ -99,6 +156,33 @@ private slots:
     void bildschirmeBleibenImBildschirm_data();
     void bildschirmeBleibenImBildschirm();
 
+    // Guards against a dragged hand that ends elsewhere than the same number of clicks on
+    // "plus" or "minus", goes the long way round, takes the farther of two hands, or leaves
+    // the read-outs, the tooltip or the screen reader behind while it moves; with the mouse
+    // and with a finger.
+    void ziehenGleichtDenKnopfklicks_data();
+    void ziehenGleichtDenKnopfklicks();
+
+    // Guards against a second finger on the board that turns the other hand, or makes the
+    // first one jump, while the first finger drags.
+    void nurDerErsteFingerZieht();
+
+    // Guards against a click on a hand that no longer says the time, or a drag that does.
+    void klickOhneZiehenSagtDieZeit_data();
+    void klickOhneZiehenSagtDieZeit();
+
+    // Guards against the auto-run turning a hand out of the child's fingers, or one that
+    // goes on after "aus" or stays off after "ein" once the hand is let go.
+    void autolaufWartetSolangeEinZeigerGehaltenWird_data();
+    void autolaufWartetSolangeEinZeigerGehaltenWird();
+
+    // Guards against a cursor that does not show where a hand can be taken, or a hand
+    // still closed after the release.
+    void zeigerformZeigtGreifenUndHalten();
+
+    // Guards against a task clock on "Uhr ablesen" that a child could turn to the answer.
+    void uhrAblesenLaesstSichNichtZiehen();
+
     // Guards against ending without asking, English buttons, or "Nein" changing things.
     void endeFragtUndNeinAendertNichts();
     void endeMitJaBeendet();
@@ -106,6 +190,7 @@ private slots:
     void schliessenAmRahmenFragtOderKehrtZurueck();
 
 private:
+    QPointingDevice *finger = nullptr;
     TestAnwendung *t = nullptr;
     TestAnwendung &neu();
 };
@@ -116,6 +201,11 @@ TestAnwendung &TestHauptfenster::neu()
     t = new TestAnwendung;
     t->zufall.continueEndlessly();
     return *t;
+}
+
+void TestHauptfenster::initTestCase()
+{
+    finger = QTest::createTouchDevice();
 }
 
 void TestHauptfenster::cleanup()
@@ -409,6 +499,244 @@ void TestHauptfenster::einWaehrendDesAutolaufsHaeltDenTakt()
         else
             QCOMPARE(e.stunde, gewaehlt);
     }
+}
+
+void TestHauptfenster::ziehenGleichtDenKnopfklicks_data()
+{
+    QTest::addColumn<int>("zeigerstd");
+    QTest::addColumn<int>("zeigermin");
+    QTest::addColumn<QList<QPointF>>("pfad");
+    QTest::addColumn<bool>("mitFinger");
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<int>("klicks");
+    // On the minute hand at 0.8 of its length, on the hour hand at 0.55.
+    const auto zeilen = [](bool f) {
+        const char *mit = f ? " (Finger)" : " (Maus)";
+        QTest::addRow("Minutenzeiger langsam vorwärts über zwölf%s", mit)
+            << 7 << 50 << mitAbstand(bogen(50, 70, 0.5), 0.8) << f << int(MinPlus) << 20;
+        QTest::addRow("Minutenzeiger langsam rückwärts über zwölf%s", mit)
+            << 8 << 10 << mitAbstand(bogen(70, 50, 0.5), 0.8) << f << int(MinMinus) << 20;
+        QTest::addRow("Minutenzeiger springt über das Zifferblatt, kürzer zurück%s", mit)
+            << 7 << 30 << mitAbstand({30, 2}, 0.8) << f << int(MinMinus) << 28;
+        QTest::addRow("Minutenzeiger springt genau eine halbe Runde vorwärts%s", mit)
+            << 7 << 30 << mitAbstand({30, 0}, 0.8) << f << int(MinPlus) << 30;
+        QTest::addRow("Stundenzeiger langsam vorwärts über zwölf%s", mit)
+            << 10 << 0 << mitAbstand(bogen(50, 70, 1), 0.55) << f << int(StdPlus) << 4;
+        QTest::addRow("Stundenzeiger langsam rückwärts über zwölf%s", mit)
+            << 2 << 0 << mitAbstand(bogen(10, -10, 1), 0.55) << f << int(StdMinus) << 4;
+        // 12:02: the hands two minutes apart, both within reach of the press.
+        QTest::addRow("beide nah, der Minutenzeiger näher%s", mit)
+            << 0 << 2 << mitAbstand(bogen(1.5, 10, 0.5), 0.6) << f << int(MinPlus) << 8;
+        QTest::addRow("beide nah, der Stundenzeiger näher%s", mit)
+            << 0 << 2 << mitAbstand(bogen(0.5, 15.2, 1), 0.6) << f << int(StdPlus) << 3;
+        QTest::addRow("losgelassen außerhalb der Uhr%s", mit)
+            << 7 << 50 << mitAbstand(bogen(50, 57, 0.5), 0.8) + QList<QPointF>{{60, 1.3}, {65, 1.8}} << f
+            << int(MinPlus) << 15;
+    };
+    zeilen(false);
+    zeilen(true);
+}
+
+void TestHauptfenster::ziehenGleichtDenKnopfklicks()
+{
+    QFETCH(int, zeigerstd);
+    QFETCH(int, zeigermin);
+    QFETCH(QList<QPointF>, pfad);
+    QFETCH(bool, mitFinger);
+    QFETCH(int, knopf);
+    QFETCH(int, klicks);
+    const Zeigerstand start = zeigend(zeigerstd, zeigermin);
+    const auto oeffnen = [&]() -> TestAnwendung & {
+        TestAnwendung &a = neu();
+        a.m.stunde = start.stunde;
+        a.m.minute = start.minute;
+        a.form1().show();
+        return a;
+    };
+    TestAnwendung &a = oeffnen();
+    Form1 &f = a.form1();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QList<QPoint> punkte = pfadAuf(f, pfad);
+    QVERIFY(!f.Bild1->rect().contains(pfadAuf(f, {{0, 1.8}}).front()));
+    // Every move shows the time in digits and words at once.
+    int zuege = 0;
+    ziehen(f.Bild1, punkte, mitFinger ? finger : nullptr, [&] {
+        ++zuege;
+        const QString satz = QString::fromStdString(uhrsatz(a.m.zeigerstd, a.m.zeigermin));
+        QCOMPARE(Ablesung({a.m.zeigerstd, a.m.zeigermin}), ablesen(a.m.stunde, a.m.minute));
+        const std::string minute = zweistellig(a.m.zeigermin);
+        QCOMPARE(ablesung(f), QString::fromStdString(zweistellig(a.m.zeigerstd) + "." + minute + " "
+                                                     + zahltext(a.m.zeigerstd + 12) + "." + minute));
+        QCOMPARE(f.Bild1->toolTip(), satz);
+        QCOMPARE(f.Bild1->accessibleDescription(), satz);
+    });
+    QCOMPARE(zuege, punkte.size() - 1);
+    const Uhrbild gezogen = uhrbild(a);
+    QCOMPARE(a.sprecher.count(), 0u);
+    QCOMPARE(f.Bild1->cursor().shape() == Qt::ClosedHandCursor, false);
+
+    TestAnwendung &b = oeffnen();
+    for (int i = 0; i < klicks; ++i)
+        QTest::mouseClick(::knopf(b.form1(), knopf), Qt::LeftButton);
+    QCOMPARE(gezogen, uhrbild(b));
+}
+
+void TestHauptfenster::nurDerErsteFingerZieht()
+{
+    TestAnwendung &a = neu();
+    const Zeigerstand start = zeigend(10, 0);
+    a.m.stunde = start.stunde;
+    a.m.minute = start.minute;
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const Uhrgeometrie &g = f.uhr().geometrie();
+    PictureArea *bild = f.Bild1;
+    // 10:00: the first finger on the minute hand at twelve, a second on the hour hand at ten.
+    QTest::touchEvent(bild, finger)
+        .press(0, aufDemZifferblatt(*bild, g, 0, 0.8), bild)
+        .press(1, aufDemZifferblatt(*bild, g, 50, 0.55), bild);
+    for (const double m : bogen(1, 10, 1))
+        QTest::touchEvent(bild, finger)
+            .move(0, aufDemZifferblatt(*bild, g, m, 0.8), bild)
+            .move(1, aufDemZifferblatt(*bild, g, 50 - m, 0.55), bild);
+    QTest::touchEvent(bild, finger)
+        .release(0, aufDemZifferblatt(*bild, g, 10, 0.8), bild)
+        .release(1, aufDemZifferblatt(*bild, g, 40, 0.55), bild);
+    QCOMPARE(ablesung(f), QStringLiteral("10.10 22.10"));
+}
+
+void TestHauptfenster::klickOhneZiehenSagtDieZeit_data()
+{
+    QTest::addColumn<QList<QPoint>>("versatz");  // from the press on the minute hand
+    QTest::addColumn<bool>("mitFinger");
+    QTest::addColumn<bool>("gesagt");
+    for (const bool f : {false, true}) {
+        const char *mit = f ? " (Finger)" : " (Maus)";
+        QTest::addRow("Klick auf den Minutenzeiger%s", mit) << QList<QPoint>{{0, 0}} << f << true;
+        QTest::addRow("Wackeln unter der Ziehweite%s", mit)
+            << QList<QPoint>{{2, 1}, {3, 3}, {1, 2}} << f << true;
+        QTest::addRow("Ziehen%s", mit) << QList<QPoint>{{10, 5}, {25, 10}, {40, 20}} << f << false;
+    }
+}
+
+void TestHauptfenster::klickOhneZiehenSagtDieZeit()
+{
+    QFETCH(QList<QPoint>, versatz);
+    QFETCH(bool, mitFinger);
+    QFETCH(bool, gesagt);
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // Half past seven: the minute hand straight down.
+    const QPoint druck = aufDemZifferblatt(*f.Bild1, f.uhr().geometrie(), 30, 0.7);
+    QList<QPoint> pfad{druck};
+    for (const QPoint &v : versatz)
+        pfad << druck + v;
+    ziehen(f.Bild1, pfad, mitFinger ? finger : nullptr);
+    QCOMPARE(a.sprecher.count(), gesagt ? 1u : 0u);
+    if (gesagt) {
+        QCOMPARE(ablesung(f), QStringLiteral("07.30 19.30"));
+        QCOMPARE(QString::fromStdString(a.sprecher.last()),
+                 QStringLiteral("Es ist halb acht. Das ist sieben Uhr dreißig oder neunzehn Uhr dreißig."));
+    } else {
+        QVERIFY(ablesung(f) != QStringLiteral("07.30 19.30"));
+    }
+}
+
+void TestHauptfenster::autolaufWartetSolangeEinZeigerGehaltenWird_data()
+{
+    QTest::addColumn<bool>("vorher");   // the auto-run on before the press
+    QTest::addColumn<int>("waehrend");  // the button clicked while the hand is held, 0: none
+    QTest::addColumn<bool>("nachher");  // on after the release
+    QTest::newRow("an, bleibt an") << true << 0 << true;
+    QTest::newRow("aus während des Haltens") << true << 9 << false;
+    QTest::newRow("ein während des Haltens") << false << 8 << true;
+    QTest::newRow("aus der anderen Reihe während des Haltens") << true << 7 << false;
+}
+
+void TestHauptfenster::autolaufWartetSolangeEinZeigerGehaltenWird()
+{
+    QFETCH(bool, vorher);
+    QFETCH(int, waehrend);
+    QFETCH(bool, nachher);
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (vorher)
+        f.Befehl8->click();  // "ein" under "Minuten"
+    const QPoint druck = aufDemZifferblatt(*f.Bild1, f.uhr().geometrie(), 30, 0.7);
+    QTest::mousePress(f.Bild1, Qt::LeftButton, {}, druck);
+    QTest::mouseMove(f.Bild1, aufDemZifferblatt(*f.Bild1, f.uhr().geometrie(), 33, 0.7));
+    const Zeigerstand gehalten{a.m.stunde, a.m.minute};
+    QCOMPARE(ablesen(gehalten), (Ablesung{7, 33}));
+    if (waehrend)
+        namedChild<QPushButton>(f, QStringLiteral("Befehl%1").arg(waehrend)).click();
+    for (int i = 0; i < 3; ++i)
+        f.Zeit1_Timer();
+    // The real timer too: a few of its ticks while the child holds the hand.
+    QTest::qWait(350);
+    QCOMPARE((Zeigerstand{a.m.stunde, a.m.minute}), gehalten);
+    QCOMPARE(f.autolaufEin(), nachher);
+
+    QTest::mouseRelease(f.Bild1, Qt::LeftButton, {},
+                        aufDemZifferblatt(*f.Bild1, f.uhr().geometrie(), 33, 0.7));
+    QCOMPARE(f.zeit1Laeuft(), nachher);
+    f.Zeit1_Timer();
+    QCOMPARE((Zeigerstand{a.m.stunde, a.m.minute}) != gehalten, nachher);
+    QCOMPARE(a.sprecher.count(), 0u);
+}
+
+void TestHauptfenster::zeigerformZeigtGreifenUndHalten()
+{
+    TestAnwendung &a = neu();
+    Form1 &f = a.form1();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const Uhrgeometrie &g = f.uhr().geometrie();
+    const auto form = [&f] { return f.Bild1->cursor().shape(); };
+    QCOMPARE(form(), Qt::PointingHandCursor);
+    // Half past seven: over the minute hand, then beside it, farther than 12 pixels.
+    const QPoint aufDemZeiger = aufDemZifferblatt(*f.Bild1, g, 30, 0.7);
+    schweben(f.Bild1, aufDemZeiger + QPoint(11, 0));
+    QCOMPARE(form(), Qt::OpenHandCursor);
+    schweben(f.Bild1, aufDemZeiger + QPoint(14, 0));
+    QCOMPARE(form(), Qt::PointingHandCursor);
+    schweben(f.Bild1, aufDemZeiger);
+    QCOMPARE(form(), Qt::OpenHandCursor);
+    QTest::mousePress(f.Bild1, Qt::LeftButton, {}, aufDemZeiger);
+    QCOMPARE(form(), Qt::ClosedHandCursor);
+    const QPoint bei20 = aufDemZifferblatt(*f.Bild1, g, 20, 0.7);
+    QTest::mouseMove(f.Bild1, bei20);
+    QCOMPARE(form(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(f.Bild1, Qt::LeftButton, {}, bei20);
+    QCOMPARE(ablesung(f), QStringLiteral("07.20 19.20"));
+    QCOMPARE(form(), Qt::OpenHandCursor);
+    schweben(f.Bild1, aufDemZifferblatt(*f.Bild1, g, 45, 0.7));
+    QCOMPARE(form(), Qt::PointingHandCursor);
+}
+
+void TestHauptfenster::uhrAblesenLaesstSichNichtZiehen()
+{
+    TestAnwendung &a = neu();
+    a.form1().show();
+    a.form1().Befehl11->click();  // "Uhr lesen"
+    Form3 &uhrlesen = a.app.form3();
+    QVERIFY(uhrlesen.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&uhrlesen));
+    const Zeigerstand aufgabe = uhrlesen.uhr().stand();
+    const Uhrgeometrie &g = uhrlesen.uhr().geometrie();
+    const double zeigt = ablesen(aufgabe).zeigermin;
+    for (QPointingDevice *geraet : {static_cast<QPointingDevice *>(nullptr), finger}) {
+        QList<QPoint> pfad;
+        for (const double m : bogen(zeigt, zeigt + 20, 1))
+            pfad << aufDemZifferblatt(*uhrlesen.Bild1, g, m, 0.8);
+        ziehen(uhrlesen.Bild1, pfad, geraet);
+        QCOMPARE(uhrlesen.uhr().stand(), aufgabe);
+    }
+    QCOMPARE(uhrlesen.Bild1->cursor().shape() == Qt::OpenHandCursor, false);
 }
 
 void TestHauptfenster::menueOeffnetGenauEinenBildschirm_data()

@@ -109,7 +109,8 @@ void TestHidpi::uhrzeigerSindBeiDoppelterAufloesungScharf()
     QCOMPARE(bild.pixel(mitteX, zeile), blau);
     const int breite = rechts - links + 1;
     QVERIFY2(breite >= 3 * faktor - 1 && breite <= 3 * faktor + 1, qPrintable(QString::number(breite)));
-    // As at 1x: no soft pixel between the hand and the face.
+    // As at 1x: the edges of the upright hand lie on whole device pixels, so nothing soft
+    // lies between it and the face.
     QCOMPARE(bild.pixel(links - 1, zeile), weiss);
     QCOMPARE(bild.pixel(rechts + 1, zeile), weiss);
 }

@@ -6,10 +6,13 @@
 #include "exercises/stufenspalte.h"
 #include "exercises/uhrstellen.h"
 #include "tests/support/test_kontext.h"
+#include "tests/support/zeigerziehen.h"
 #include "ui/label.h"
 #include "ui/picture_area.h"
 #include "ui/units.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <map>
@@ -49,12 +52,30 @@ struct Uhrstellen {
         return knoepfe.at(name);
     }
     std::string zielText() const { return form.Bezeichnung14->text().toStdString(); }
+    // A drag along (dial minute, share of the minute hand's length).
+    void ziehen(const QList<QPointF> &pfad, QPointingDevice *finger)
+    {
+        QList<QPoint> punkte;
+        for (const QPointF &p : pfad)
+            punkte << aufDemZifferblatt(*form.Bild1, form.uhr().geometrie(), p.x(), p.y());
+        ::ziehen(form.Bild1, punkte, finger);
+    }
 };
+
+QList<QPointF> mitAbstand(const QList<double> &minuten, double anteil)
+{
+    QList<QPointF> pfad;
+    for (const double m : minuten)
+        pfad << QPointF(m, anteil);
+    return pfad;
+}
 }  // namespace
 
 class TestUhrstellen : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { finger = QTest::createTouchDevice(); }
+
     // Guards against a target text with wrong digits, blanks or separators.
     void zielzeitTextIstZweistelligMitPunkt_data();
     void zielzeitTextIstZweistelligMitPunkt();
@@ -90,6 +111,14 @@ private slots:
     void klickAufDasZielSagtEs_data();
     void klickAufDasZielSagtEs();
 
+    // Guards against dragged hands that end elsewhere than the same clicks on the buttons,
+    // or that "Eingabe" does not see; with the mouse and with a finger.
+    void ziehenStelltDieUhrWieDieKnoepfe_data();
+    void ziehenStelltDieUhrWieDieKnoepfe();
+
+    // Guards against a cursor that does not show where a hand can be taken.
+    void zeigerformZeigtWoEinZeigerZuGreifenIst();
+
     // Guards against a wrong clock whose hint names another mistake, comes after the box
     // instead of with it or is said twice, a hint where no typical mistake fits, and a right
     // clock that gets one.
@@ -99,6 +128,9 @@ private slots:
     // Guards against a way back that leaves modus set or the screen open.
     void abbruchFuehrtZumHauptfenster_data();
     void abbruchFuehrtZumHauptfenster();
+
+private:
+    QPointingDevice *finger = nullptr;
 };
 
 void TestUhrstellen::zielzeitTextIstZweistelligMitPunkt_data()
@@ -380,6 +412,92 @@ void TestUhrstellen::klickAufDasZielSagtEs()
     QCOMPARE(u.t.sprecher.last(),
              std::string("Stelle die Uhr auf dreizehn Uhr eins. Das ist eine Minute nach eins."));
     QCOMPARE(u.form.Bild1->toolTip(), QString());
+}
+
+void TestUhrstellen::ziehenStelltDieUhrWieDieKnoepfe_data()
+{
+    QTest::addColumn<QList<QPointF>>("minutenpfad");
+    QTest::addColumn<QList<QPointF>>("stundenpfad");
+    QTest::addColumn<bool>("mitFinger");
+    QTest::addColumn<QString>("minutenknopf");
+    QTest::addColumn<int>("minutenklicks");
+    QTest::addColumn<QString>("stundenknopf");
+    QTest::addColumn<int>("stundenklicks");
+    QTest::addColumn<int>("zielstd");
+    QTest::addColumn<int>("zielmin");
+    for (const bool f : {false, true}) {
+        const char *mit = f ? " (Finger)" : " (Maus)";
+        // From seven o'clock, the minute hand up; at 7:19 the hour hand at dial minute 36.6.
+        QTest::addRow("von sieben Uhr auf 3:19%s", mit)
+            << mitAbstand(bogen(0, 19, 0.5), 0.8)
+            << mitAbstand(bogen(35 + 19 / 12.0, 15 + 19 / 12.0, 1), 0.55) << f << "Befehl5" << 19 << "Befehl2"
+            << 4 << 15 << 19;
+        QTest::addRow("Minutenzeiger rückwärts über zwölf%s", mit)
+            << mitAbstand(bogen(60, 45, 0.5), 0.8) << QList<QPointF>{} << f << "Befehl4" << 15 << "Befehl2"
+            << 0 << 18 << 45;
+        QTest::addRow("Stundenzeiger vorwärts über zwölf%s", mit)
+            << QList<QPointF>{} << mitAbstand(bogen(35, 65, 1), 0.55) << f << "Befehl5" << 0 << "Befehl3" << 6
+            << 13 << 0;
+        QTest::addRow("Minutenzeiger springt über das Zifferblatt, kürzer zurück%s", mit)
+            << mitAbstand({0, 40}, 0.8) << QList<QPointF>{} << f << "Befehl4" << 20 << "Befehl2" << 0 << 18
+            << 40;
+        QTest::addRow("losgelassen außerhalb der Uhr%s", mit)
+            << mitAbstand(bogen(0, 10, 0.5), 0.8) + QList<QPointF>{{10, 1.5}} << QList<QPointF>{} << f
+            << "Befehl5" << 10 << "Befehl2" << 0 << 7 << 10;
+    }
+}
+
+void TestUhrstellen::ziehenStelltDieUhrWieDieKnoepfe()
+{
+    QFETCH(QList<QPointF>, minutenpfad);
+    QFETCH(QList<QPointF>, stundenpfad);
+    QFETCH(bool, mitFinger);
+    QFETCH(QString, minutenknopf);
+    QFETCH(int, minutenklicks);
+    QFETCH(QString, stundenknopf);
+    QFETCH(int, stundenklicks);
+    QFETCH(int, zielstd);
+    QFETCH(int, zielmin);
+    Uhrstellen u;
+    u.oeffnen(zielstd, zielmin);
+    QVERIFY(QTest::qWaitForWindowExposed(&u.form));
+    u.ziehen(minutenpfad, mitFinger ? finger : nullptr);
+    u.ziehen(stundenpfad, mitFinger ? finger : nullptr);
+
+    Uhrstellen knoepfe;
+    knoepfe.oeffnen(zielstd, zielmin);
+    knoepfe.klicken(knoepfe.knopf(minutenknopf), minutenklicks);
+    knoepfe.klicken(knoepfe.knopf(stundenknopf), stundenklicks);
+    QCOMPARE(u.t.m.stunde, knoepfe.t.m.stunde);
+    QCOMPARE(u.t.m.minute, knoepfe.t.m.minute);
+    QCOMPARE(u.t.m.zeigerstd, knoepfe.t.m.zeigerstd);
+    QCOMPARE(u.t.m.zeigermin, knoepfe.t.m.zeigermin);
+    QCOMPARE(u.form.uhr().stand(), knoepfe.form.uhr().stand());
+    QCOMPARE(u.form.Bild1->image(), knoepfe.form.Bild1->image());
+
+    // "Eingabe" judges what the hands show; the drags said nothing.
+    u.ziel(4, 4);
+    QTest::mouseClick(u.form.Befehl20, Qt::LeftButton);
+    QCOMPARE(u.t.meldungen.count(), 1u);
+    QCOMPARE(u.t.meldungen.last().text, richtigText);
+    QCOMPARE(u.t.sprecher.count(), 0u);
+}
+
+void TestUhrstellen::zeigerformZeigtWoEinZeigerZuGreifenIst()
+{
+    Uhrstellen u;
+    u.oeffnen(1, 1);
+    PictureArea &bild = *u.form.Bild1;
+    const auto schweben = [&bild](QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(bild.mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                      {});
+        QApplication::sendEvent(&bild, &e);
+    };
+    // Seven o'clock: the minute hand up.
+    schweben(aufDemZifferblatt(bild, u.form.uhr().geometrie(), 0, 0.8));
+    QCOMPARE(bild.cursor().shape(), Qt::OpenHandCursor);
+    schweben(aufDemZifferblatt(bild, u.form.uhr().geometrie(), 20, 0.8));
+    QVERIFY(!bild.testAttribute(Qt::WA_SetCursor));
 }
 
 void TestUhrstellen::fehlerSagtWasNichtStimmt_data()

@@ -157,7 +157,7 @@ private slots:
     void zifferblattWaechstMit_data();
     void zifferblattWaechstMit();
 
-    // Guards against a clock kept at 1x and stretched: a soft, wide minute hand.
+    // Guards against a clock kept at 1x and stretched: a blurred, wide minute hand.
     void uhrzeigerBleibtScharf();
 };
 
@@ -316,8 +316,19 @@ void TestZoom::uhrzeigerBleibtScharf()
     const int breite = rechts - links + 1;
     const double soll = 3 * geraetefaktor();
     QVERIFY2(breite >= soll - 1.5 && breite <= soll + 1.5, qPrintable(QString::number(breite)));
-    QCOMPARE(bild.pixel(links - 1, zeile), weiss);
-    QCOMPARE(bild.pixel(rechts + 1, zeile), weiss);
+    // Drawn at the screen's resolution, its edge is soft by at most one device pixel: a pixel
+    // between blue and white where the edge falls inside it, then white.
+    const auto zwischen = [&](QRgb p) {
+        return qRed(p) == qGreen(p) && qBlue(p) >= qBlue(blau) && qRed(p) <= qRed(weiss);
+    };
+    for (const int richtung : {-1, 1}) {
+        int x = richtung < 0 ? links - 1 : rechts + 1;
+        if (bild.pixel(x, zeile) != weiss) {
+            QVERIFY2(zwischen(bild.pixel(x, zeile)), qPrintable(QString::number(bild.pixel(x, zeile), 16)));
+            x += richtung;
+        }
+        QCOMPARE(bild.pixel(x, zeile), weiss);
+    }
 }
 
 int main(int argc, char *argv[])
