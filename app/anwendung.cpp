@@ -18,7 +18,8 @@
 #include <QScopedValueRollback>
 
 Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Speech &sprecher,
-                     Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden)
+                     Printer &drucker, SaveDialogs &dialoge, std::function<void()> beenden,
+                     ClassSetDialogs *satzdialoge, RandomSource *satznummern)
     : m_m(m)
     , m_zufall(zufall)
     , m_meldungen(meldungen)
@@ -26,6 +27,9 @@ Anwendung::Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, S
     , m_drucker(drucker)
     , m_dialoge(dialoge)
     , m_beenden(std::move(beenden))
+    , m_satzdialoge(satzdialoge)
+    , m_eigeneSatznummern(satznummern ? nullptr : std::make_unique<SystemRandom>())
+    , m_satznummern(satznummern ? satznummern : m_eigeneSatznummern.get())
     // The font list is the largest single part of the start-up, and the first frame waits
     // for it. Read beside the building and mapping of the main window, it is there when
     // the first paint asks; Qt guards the list with its own lock.
@@ -74,7 +78,8 @@ Form6 &Anwendung::form6()
 }
 Form7 &Anwendung::form7()
 {
-    return erstellt(m_form7, kontext(), m_drucker, m_dialoge, FileWriter(writeWholeFile));
+    return erstellt(m_form7, kontext(), m_drucker, m_dialoge, FileWriter(writeWholeFile), m_satzdialoge,
+                    m_satznummern);
 }
 Form8 &Anwendung::form8()
 {

@@ -11,6 +11,7 @@
 #include <thread>
 
 class Bildschirm;
+class ClassSetDialogs;
 class Form1;
 class Form3;
 class Form4;
@@ -31,9 +32,12 @@ class Speech;
 // screen's way back lead here.
 class Anwendung : public Navigation, public Hauptmenue {
 public:
-    // `beenden` ends the program (tests replace it).
+    // `beenden` ends the program (tests replace it). The worksheet screen's class sets ask
+    // through `satzdialoge` (none: its button does nothing) and take their numbers from
+    // `satznummern` (none: a generator of their own).
     Anwendung(Modul1 &m, RandomSource &zufall, MessageBoxes &meldungen, Speech &sprecher, Printer &drucker,
-              SaveDialogs &dialoge, std::function<void()> beenden);
+              SaveDialogs &dialoge, std::function<void()> beenden, ClassSetDialogs *satzdialoge = nullptr,
+              RandomSource *satznummern = nullptr);
     ~Anwendung() override;
 
     Form1 &form1();
@@ -70,6 +74,9 @@ private:
     Printer &m_drucker;
     SaveDialogs &m_dialoge;
     std::function<void()> m_beenden;
+    ClassSetDialogs *m_satzdialoge;
+    std::unique_ptr<RandomSource> m_eigeneSatznummern;
+    RandomSource *m_satznummern;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form3> m_form3;
     std::unique_ptr<Form4> m_form4;

@@ -12,6 +12,7 @@
 #include "platform/single_instance.h"
 #include "platform/start_screen.h"
 #include "platform/x11_integration.h"
+#include "ui/class_set_dialog.h"
 #include "ui/fonts.h"
 #include "ui/light_look.h"
 #include "ui/message_boxes.h"
@@ -282,10 +283,15 @@ int uhrStarten(int &argc, char **argv, const std::function<void(QWidget &)> &vor
     // Made before the windows, which speak through it, and gone after them. Nothing of
     // speech starts before the child's first click.
     QtSpeech sprecher;
-    SystemPrinter drucker;
+    SystemPrinter drucker({}, {}, &meldungen);
     QtSaveDialogs dialoge;
-    Anwendung anwendung(modul1, zufall, meldungen, sprecher, drucker, dialoge,
-                        [] { QCoreApplication::exit(0); });
+    QtClassSetDialogs satzdialoge;
+    // The numbers of class sets come from a generator of their own: asking for one leaves
+    // every other draw as it was.
+    SystemRandom satznummern;
+    Anwendung anwendung(
+        modul1, zufall, meldungen, sprecher, drucker, dialoge, [] { QCoreApplication::exit(0); },
+        &satzdialoge, &satznummern);
     erneuteStartsZeigen(einzelinstanz, anwendung, meldungen, zoom.zoom);
     // Without its main window the program cannot go on: it ends as without a display.
     QObject::connect(&anwendung.form1(), &ScreenWindow::destroyedElsewhere, [] {

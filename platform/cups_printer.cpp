@@ -3,6 +3,8 @@
 #include "platform/cups_printer.h"
 
 #include "platform/locale_paper.h"
+#include "ui/message_boxes.h"
+#include "ui/pdf_maker.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -22,18 +24,25 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
-// One print through CUPS, shared by the program's thread and the worker thread that
-// talks to the print server. The worker may outlive the program's interest in it.
+// One round with CUPS, shared by the program's thread and the worker thread that talks
+// to the print server: the printers listed, or one print. The worker may outlive the
+// program's interest in it.
 class CupsJob {
 public:
     using Clock = std::chrono::steady_clock;
 
     // Fixed before the worker starts.
     QByteArray server;  // empty: the server libcups chooses
+    bool listOnly = false;
+    std::string queue;
     std::string title;
     Clock::time_point deadline;
-    // Called on the receiver's thread, from its event loop: the queue is there and takes
-    // jobs, and this is its page; or the print is over.
+    // How long the handing over may take once the PDF is there.
+    std::chrono::milliseconds handOverLimit{0};
+    // Called on the receiver's thread, from its event loop: the printers, in the order of
+    // their names, and which of them is the default; the queue is there and takes jobs,
+    // and this is its page; or the round is over.
+    std::function<void(const std::vector<std::string> &, std::optional<std::size_t>)> queuesFound;
     std::function<void(const PageSetup &)> pageFound;
     std::function<void(PrintResult)> finished;
 
@@ -52,7 +61,7 @@ public:
         QByteArray bytes;
         PageSetup page;
     };
-    // The PDF, or nothing once the program stopped waiting or the deadline passed.
+    // The PDF, or nothing once the program stopped waiting. However long its pages take.
     std::optional<Pdf> waitForPdf();
     // The job may now be closed on the server; false if the program stopped waiting.
     bool commit();
@@ -68,9 +77,9 @@ private:
     std::optional<Pdf> m_pdf;
 };
 
-// Looks up the default printer, reports its page, waits for the PDF and hands it over
-// as one job, all on a thread of its own that the program may abandon. Results reach
-// `receiver`'s thread through its event loop.
+// Lists the printers, or looks up the job's queue, reports its page, waits for the PDF
+// and hands it over as one job, all on a thread of its own that the program may abandon.
+// Results reach `receiver`'s thread through its event loop.
 void startCupsJob(const std::shared_ptr<CupsJob> &job, QObject *receiver);
 
 namespace {
@@ -85,8 +94,11 @@ using std::chrono::milliseconds;
     F(cupsCreateJob)                                                                                         \
     F(cupsDoRequest)                                                                                         \
     F(cupsEncryption)                                                                                        \
+    F(cupsFreeDests)                                                                                         \
     F(cupsFreeOptions)                                                                                       \
     F(cupsGetDefault2)                                                                                       \
+    F(cupsGetDest)                                                                                           \
+    F(cupsGetDests2)                                                                                         \
     F(cupsGetResponse)                                                                                       \
     F(cupsLastError)                                                                                         \
     F(cupsServer)                                                                                            \
@@ -258,6 +270,7 @@ public:
 private:
     static int keepWaiting(http_t *, void *self);
     std::optional<PrintResult> connect();
+    PrintResult listQueues();
     std::optional<PrintResult> lookUpQueue();
     PrintResult handOver();
     PrintResult handedOver();
@@ -336,12 +349,42 @@ std::optional<PrintResult> Worker::connect()
     return std::nullopt;
 }
 
+// The server's printers and the default as libcups names it: the user's own (lpoptions,
+// LPDEST, PRINTER) before the server's. A user's instances of a printer are that printer.
+PrintResult Worker::listQueues()
+{
+    // A short question first shows whether the server answers at all: where it falls silent
+    // inside the list, libcups tries again on a connection of its own.
+    if (!cups().cupsGetDefault2(m_http) && (m_timedOut || cups().httpGetStatus(m_http) == HTTP_STATUS_ERROR))
+        return PrintResult::NoAnswer;
+    cups_dest_t *dests = nullptr;
+    const int count = cups().cupsGetDests2(m_http, &dests);
+    if (count <= 0) {
+        cups().cupsFreeDests(count, dests);
+        // No printers is what a server without any says, one way or another.
+        const PrintResult why = failure();
+        return why == PrintResult::Failed ? PrintResult::NoPrinter : why;
+    }
+    std::vector<std::string> queues;
+    for (int i = 0; i < count; ++i) {
+        if (!dests[i].instance)
+            queues.emplace_back(dests[i].name);
+    }
+    std::optional<std::size_t> byDefault;
+    if (const cups_dest_t *d = cups().cupsGetDest(nullptr, nullptr, count, dests)) {
+        const auto it = std::find(queues.begin(), queues.end(), std::string(d->name));
+        if (it != queues.end())
+            byDefault = static_cast<std::size_t>(it - queues.begin());
+    }
+    cups().cupsFreeDests(count, dests);
+    m_job->post(
+        [job = m_job, queues = std::move(queues), byDefault] { job->queuesFound(queues, byDefault); });
+    return PrintResult::Printed;
+}
+
 std::optional<PrintResult> Worker::lookUpQueue()
 {
-    const char *name = cups().cupsGetDefault2(m_http);
-    if (!name)
-        return failure();
-    m_queue = name;
+    m_queue = m_job->queue;
 
     static const char *const asked[] = {"printer-state",
                                         "printer-is-accepting-jobs",
@@ -461,6 +504,8 @@ PrintResult Worker::handOver()
         return PrintResult::NoAnswer;
     if (pdf->bytes.isEmpty())
         return PrintResult::Failed;
+    // However long the pages took, the server has its full time to take them.
+    m_deadline = Clock::now() + m_job->handOverLimit;
 
     const QSizeF mm = pdf->page.paper.size(QPageSize::Millimeter);
     cups_option_t *options = nullptr;
@@ -500,6 +545,8 @@ PrintResult Worker::run()
         cups().cupsSetServer(m_job->server.constData());
     if (const auto problem = connect())
         return *problem;
+    if (m_job->listOnly)
+        return listQueues();
     if (const auto problem = lookUpQueue())
         return *problem;
     return handOver();
@@ -556,7 +603,7 @@ bool CupsJob::abandoned() const
 std::optional<CupsJob::Pdf> CupsJob::waitForPdf()
 {
     std::unique_lock lock(m_mutex);
-    m_pdfGiven.wait_until(lock, deadline, [this] { return m_pdf || m_abandoned; });
+    m_pdfGiven.wait(lock, [this] { return m_pdf || m_abandoned; });
     if (m_abandoned || !m_pdf)
         return std::nullopt;
     return std::move(m_pdf);
@@ -591,10 +638,14 @@ void startCupsJob(const std::shared_ptr<CupsJob> &job, QObject *receiver)
     }
 }
 
-SystemPrinter::SystemPrinter(QByteArray server, PrintLimits limits)
+SystemPrinter::SystemPrinter(QByteArray server, PrintLimits limits, MessageBoxes *ask)
     : m_server(std::move(server))
     , m_limits(limits)
+    , m_ask(ask)
+    , m_maker(std::make_unique<PdfMaker>())
 {
+    connect(m_maker.get(), &PdfMaker::progress, this, &Printer::making);
+    connect(m_maker.get(), &PdfMaker::finished, this, &SystemPrinter::pagesMade);
 }
 
 SystemPrinter::~SystemPrinter()
@@ -603,21 +654,73 @@ SystemPrinter::~SystemPrinter()
         m_job->detach();
 }
 
-void SystemPrinter::print(const PrintDocument &document)
+void SystemPrinter::print(const PrintPages &pages)
 {
-    if (m_job)
+    if (m_step != Step::Idle)
         return;
-    m_document = document;
+    m_pages = pages;
+    if (m_chosen) {
+        printOn(*m_chosen);
+        return;
+    }
     auto job = std::make_shared<CupsJob>();
+    job->listOnly = true;
+    const CupsJob *which = job.get();
+    job->queuesFound = [this, which](const std::vector<std::string> &queues,
+                                     std::optional<std::size_t> byDefault) {
+        queuesFound(which, queues, byDefault);
+    };
+    startJob(std::move(job), Step::Listing);
+}
+
+void SystemPrinter::startJob(std::shared_ptr<CupsJob> job, Step step)
+{
     job->server = m_server;
-    job->title = document.title;
     job->deadline = Clock::now() + milliseconds(m_limits.worker);
+    job->handOverLimit = milliseconds(m_limits.worker);
+    const CupsJob *which = job.get();
+    job->finished = [this, which](PrintResult result) { done(which, result); };
+    m_job = std::move(job);
+    m_step = step;
+    m_watch = startTimer(m_limits.program, Qt::PreciseTimer);
+    startCupsJob(m_job, this);
+}
+
+void SystemPrinter::queuesFound(const CupsJob *job, const std::vector<std::string> &queues,
+                                std::optional<std::size_t> byDefault)
+{
+    if (job != m_job.get())
+        return;
+    // The list is done with: what its worker still sends is not waited for.
+    killTimer(m_watch);
+    m_watch = 0;
+    m_job.reset();
+    if (queues.size() == 1) {
+        printOn(queues.front());
+        return;
+    }
+    m_step = Step::Choosing;
+    const std::optional<std::size_t> chosen =
+        m_ask ? m_ask->choose({printerQuestionTitle, printerQuestion, queues, byDefault}) : byDefault;
+    if (!chosen || *chosen >= queues.size()) {
+        m_step = Step::Idle;
+        // Several printers and none chosen, or none the default: nothing is printed.
+        emit finished(m_ask ? PrintResult::Cancelled : PrintResult::NoPrinter);
+        return;
+    }
+    if (m_ask)
+        m_chosen = queues[*chosen];
+    printOn(queues[*chosen]);
+}
+
+void SystemPrinter::printOn(const std::string &queue)
+{
+    auto job = std::make_shared<CupsJob>();
+    job->queue = queue;
+    job->title = m_pages.title;
     const CupsJob *which = job.get();
     job->pageFound = [this, which](const PageSetup &page) { pageFound(which, page); };
-    job->finished = [this, which](PrintResult result) { done(which, result); };
-    m_job = job;
-    m_watch = startTimer(m_limits.program, Qt::PreciseTimer);
-    startCupsJob(job, this);
+    startJob(std::move(job), Step::LookingUp);
 }
 
 void SystemPrinter::pageFound(const CupsJob *job, PageSetup page)
@@ -626,7 +729,33 @@ void SystemPrinter::pageFound(const CupsJob *job, PageSetup page)
         return;
     if (!page.paper.isValid())
         page.paper = localePaper();
-    m_job->pdfReady(pdfOf(m_document, page), page);
+    // However long the pages take: the worker waits for them without a limit, and the
+    // program's limit starts again once they are made.
+    killTimer(m_watch);
+    m_watch = 0;
+    m_page = page;
+    m_step = Step::Making;
+    emit making(0, m_pages.count);
+    m_maker->start(m_pages, page);
+}
+
+void SystemPrinter::pagesMade(const QByteArray &pdf)
+{
+    if (m_step != Step::Making)
+        return;
+    m_step = Step::HandingOver;
+    m_watch = startTimer(m_limits.program, Qt::PreciseTimer);
+    m_job->pdfReady(pdf, m_page);
+}
+
+void SystemPrinter::cancel()
+{
+    if (m_step != Step::Making)
+        return;
+    m_maker->cancel();
+    // The worker has created no job yet: it gives up, and nothing reaches the printer.
+    m_job->abandon();
+    finish(PrintResult::Cancelled);
 }
 
 void SystemPrinter::done(const CupsJob *job, PrintResult result)
@@ -648,8 +777,13 @@ void SystemPrinter::timerEvent(QTimerEvent *event)
 
 void SystemPrinter::finish(PrintResult result)
 {
-    killTimer(m_watch);
+    if (m_watch)
+        killTimer(m_watch);
     m_watch = 0;
     m_job.reset();
+    m_step = Step::Idle;
+    // A chosen printer that is gone is asked for again.
+    if (result == PrintResult::NoPrinter)
+        m_chosen.reset();
     emit finished(result);
 }

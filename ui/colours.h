@@ -26,6 +26,7 @@ inline constexpr std::uint32_t blue = 0xFF0000;
 inline constexpr std::uint32_t darkBlue = 0xC00000;
 inline constexpr std::uint32_t navy = 0x800000;
 inline constexpr std::uint32_t darkRed = 0x0000C0;
+inline constexpr std::uint32_t grey = 0x808080;  // the marks of a class set's pages
 }  // namespace colour
 
 // The 0x00BBGGRR value of a palette number 0-15.

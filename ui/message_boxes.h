@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Die Uhr-Autoren
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // A modal message box as the program asks for it. Texts are UTF-8; a line break
 // inside `text` is the pair line feed, carriage return.
@@ -46,6 +49,15 @@ struct MessageBox {
     }
 };
 
+// A modal question that is answered by choosing one of a list: its items in UTF-8, the
+// one chosen when it opens, if any, OK and "Abbrechen".
+struct ChoiceBox {
+    std::string title;
+    std::string text;
+    std::vector<std::string> items;
+    std::optional<std::size_t> preselected;
+};
+
 // Shows message boxes and returns the button pressed. Tests record and answer instead.
 class MessageBoxes {
 public:
@@ -53,10 +65,15 @@ public:
     // Blocks until the box is closed. Closing a box without a button answers No where
     // it asks Yes or No, otherwise OK.
     virtual MessageBox::Answer show(const MessageBox &box) = 0;
+    // Blocks until the box is closed: the item chosen, or nothing where it was cancelled
+    // ("Abbrechen", Escape, the frame's close). OK takes only an item chosen. Boxes that
+    // are not asked otherwise answer as OK would at once: the preselected item, if any.
+    virtual std::optional<std::size_t> choose(const ChoiceBox &box);
 };
 
 // Real Qt message boxes, modal over the program's visible window, with German buttons.
 class QtMessageBoxes : public MessageBoxes {
 public:
     MessageBox::Answer show(const MessageBox &box) override;
+    std::optional<std::size_t> choose(const ChoiceBox &box) override;
 };

@@ -57,20 +57,24 @@ std::string druckfrage(Ansicht ansicht)
     return "      " + was + " drucken?" + zeilenumbruch + "        (Arial in Schriftgröße 20)";
 }
 
-std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht)
+namespace {
+
+// `wurde` says what was printed ("Das Arbeitsblatt wurde"), `blaetter` what went to the
+// printer ("das Blatt"), `wartet` that it waits in the queue ("das Blatt wartet").
+std::optional<std::string> meldungNachDruck(PrintResult ergebnis, const std::string &wurde,
+                                            const std::string &blaetter, const std::string &wartet)
 {
-    const std::string wurde =
-        ansicht == Ansicht::Loesungen ? "Die Lösungen wurden" : "Das Arbeitsblatt wurde";
     const std::string nichtGedruckt = wurde + " nicht gedruckt.";
-    const auto zeilen = [](const std::string &erste, const char *zweite) {
+    const auto zeilen = [](const std::string &erste, const std::string &zweite) {
         return erste + zeilenumbruch + zweite;
     };
     switch (ergebnis) {
     case PrintResult::Printed:
+    case PrintResult::Cancelled:
         return std::nullopt;
     case PrintResult::PrinterStopped:
         return zeilen(wurde + " an den Drucker geschickt.",
-                      "Der Drucker ist angehalten; das Blatt wartet, bis er wieder läuft.");
+                      "Der Drucker ist angehalten; " + wartet + ", bis er wieder läuft.");
     case PrintResult::NoPrinter:
         return zeilen(nichtGedruckt, "Es ist kein Drucker eingerichtet.");
     case PrintResult::NoAnswer:
@@ -82,12 +86,27 @@ std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht)
     case PrintResult::Failed:
         break;
     }
-    return zeilen(nichtGedruckt, "Der Drucker hat das Blatt nicht angenommen.");
+    return zeilen(nichtGedruckt, "Der Drucker hat " + blaetter + " nicht angenommen.");
+}
+
+}  // namespace
+
+std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht)
+{
+    return meldungNachDruck(ergebnis,
+                            ansicht == Ansicht::Loesungen ? "Die Lösungen wurden" : "Das Arbeitsblatt wurde",
+                            "das Blatt", "das Blatt wartet");
+}
+
+std::optional<std::string> satzdruckmeldung(PrintResult ergebnis)
+{
+    return meldungNachDruck(ergebnis, "Der Klassensatz wurde", "die Blätter", "die Blätter warten");
 }
 
 bool pdfStattDruck(PrintResult ergebnis)
 {
-    return ergebnis != PrintResult::Printed && ergebnis != PrintResult::PrinterStopped;
+    return ergebnis != PrintResult::Printed && ergebnis != PrintResult::PrinterStopped
+        && ergebnis != PrintResult::Cancelled;
 }
 
 std::string pdfName(Blatt blatt, Ansicht ansicht)
@@ -101,11 +120,15 @@ std::string speichermeldung(const std::string &pfad, const std::string &grund)
     return "Die Datei wurde nicht gespeichert:" + std::string(zeilenumbruch) + pfad + zeilenumbruch + grund;
 }
 
+SaveQuestion pdfFrage(const std::string &name, const std::string &ordner)
+{
+    return {"Als PDF speichern", ordner, name, "PDF-Dokumente", "pdf"};
+}
+
 PdfGespeichert alsPdfSpeichern(Blatt blatt, const Blattzahlen &zahlen, Ansicht ansicht, SaveDialogs &dialoge,
                                const std::string &ordner, const FileWriter &schreiben)
 {
-    const std::optional<std::string> pfad =
-        dialoge.ask({"Als PDF speichern", ordner, pdfName(blatt, ansicht), "PDF-Dokumente", "pdf"});
+    const std::optional<std::string> pfad = dialoge.ask(pdfFrage(pdfName(blatt, ansicht), ordner));
     if (!pfad)
         return {};
     if (const std::optional<std::string> grund =

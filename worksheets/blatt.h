@@ -13,6 +13,7 @@
 class Printer;
 class RandomSource;
 class SaveDialogs;
+struct SaveQuestion;
 class TextOutput;
 enum class PrintResult;
 
@@ -38,14 +39,19 @@ void blattdrucken(Blatt blatt, const Blattzahlen &zahlen, Printer &drucker,
 std::string druckfrage(Ansicht ansicht);
 
 // What the child is told after a print of `ansicht`, the tasks or the answers: two lines,
-// or nothing when the sheet went to the printer.
+// or nothing when the sheet went to the printer or no printer was chosen.
 std::optional<std::string> druckmeldung(PrintResult ergebnis, Ansicht ansicht);
+// The same after the print of a class set.
+std::optional<std::string> satzdruckmeldung(PrintResult ergebnis);
 // Whether that message offers to save the sheet as PDF instead: where the sheet was not
 // printed and does not wait in a queue either.
 bool pdfStattDruck(PrintResult ergebnis);
 
 // The name proposed for the sheet as a PDF file: Arbeitsblatt-2.pdf, Arbeitsblatt-2-Loesungen.pdf.
 std::string pdfName(Blatt blatt, Ansicht ansicht);
+
+// What the save dialog is asked for a PDF file, proposing `name` in `ordner`.
+SaveQuestion pdfFrage(const std::string &name, const std::string &ordner);
 
 // What the teacher is told when the PDF file could not be written: the file and why.
 std::string speichermeldung(const std::string &pfad, const std::string &grund);

@@ -14,3 +14,14 @@ MessageBox::Answer RecordingMessageBoxes::show(const MessageBox &box)
     }
     return box.buttons == MessageBox::Buttons::Ok ? MessageBox::Answer::Ok : MessageBox::Answer::No;
 }
+
+std::optional<std::size_t> RecordingMessageBoxes::choose(const ChoiceBox &box)
+{
+    m_choicesShown.push_back(box);
+    if (!m_choices.empty()) {
+        const std::optional<std::size_t> c = m_choices.front();
+        m_choices.pop_front();
+        return c;
+    }
+    return MessageBoxes::choose(box);
+}

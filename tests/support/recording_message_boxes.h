@@ -14,6 +14,10 @@
 class RecordingMessageBoxes : public MessageBoxes {
 public:
     MessageBox::Answer show(const MessageBox &box) override;
+    // Scripted choices first (nothing for "Abbrechen"), then the preselected item.
+    std::optional<std::size_t> choose(const ChoiceBox &box) override;
+    void choice(std::optional<std::size_t> c) { m_choices.push_back(c); }
+    const std::vector<ChoiceBox> &choicesShown() const { return m_choicesShown; }
 
     void answer(MessageBox::Answer a) { m_answers.push_back(a); }
 
@@ -27,4 +31,6 @@ public:
 private:
     std::deque<MessageBox::Answer> m_answers;
     std::vector<MessageBox> m_shown;
+    std::deque<std::optional<std::size_t>> m_choices;
+    std::vector<ChoiceBox> m_choicesShown;
 };

@@ -60,6 +60,18 @@ inline QString pdftotext(const QString &pfad, const QString &art)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The pages of a PDF file as pdftotext -raw reads them, each folded as woerter() folds it.
+inline std::vector<QStringList> seitenWoerter(const QString &pfad)
+{
+    std::vector<QStringList> seiten;
+    for (const QString &seite : pdftotext(pfad, QStringLiteral("-raw")).split(QLatin1Char('\f')))
+        seiten.push_back(woerter(seite));
+    // pdftotext ends the last page with a form feed too.
+    if (!seiten.empty() && seiten.back().isEmpty())
+        seiten.pop_back();
+    return seiten;
+}
+
 // One page as pdftotext -bbox reads it: its size and its words' boxes, in points, and
 // the words themselves.
 struct PdfSeite {

@@ -260,6 +260,7 @@ void TestBlattzeilen::pdfStattDruckNurWoDasBlattNirgendsWartet_data()
     QTest::newRow("nimmt keine Aufträge an") << PrintResult::NotAccepting << true;
     QTest::newRow("verlangt Anmeldung") << PrintResult::LoginNeeded << true;
     QTest::newRow("Drucker lehnt ab") << PrintResult::Failed << true;
+    QTest::newRow("kein Drucker gewählt") << PrintResult::Cancelled << false;
 }
 
 void TestBlattzeilen::pdfStattDruckNurWoDasBlattNirgendsWartet()
@@ -274,6 +275,12 @@ void TestBlattzeilen::pdfStattDruckNurWoDasBlattNirgendsWartet()
             druckmeldung(ergebnis, Ansicht::Aufgaben)->starts_with("Das Arbeitsblatt wurde nicht gedruckt."));
         QVERIFY(
             druckmeldung(ergebnis, Ansicht::Loesungen)->starts_with("Die Lösungen wurden nicht gedruckt."));
+        QVERIFY(satzdruckmeldung(ergebnis)->starts_with("Der Klassensatz wurde nicht gedruckt."));
+    }
+    // The teacher who chose no printer knows that nothing was printed.
+    if (ergebnis == PrintResult::Cancelled) {
+        QCOMPARE(druckmeldung(ergebnis, Ansicht::Aufgaben), std::nullopt);
+        QCOMPARE(satzdruckmeldung(ergebnis), std::nullopt);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/modul1.h"
 #include "platform/cups_printer.h"
 #include "platform/whole_file.h"
+#include "tests/support/herzschlag.h"
+#include "tests/support/recording_class_set_dialogs.h"
 #include "tests/support/recording_save_dialogs.h"
 #include "tests/support/test_kontext.h"
 #include "tests/worksheets/blatt_skript.h"
@@ -11,17 +13,21 @@
 #include "ui/label.h"
 #include "worksheets/blatt.h"
 #include "worksheets/form7.h"
+#include "worksheets/klassensatz.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -31,6 +37,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(IppZwischenstelle::Bruch)
@@ -226,27 +233,6 @@ const char *const randPpd = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension Letter/Letter: "612 792"
 )ppd";
 
-// Ticks on the GUI thread and keeps the longest gap between two ticks: how long a
-// child's click on the window would wait at worst.
-class Herzschlag {
-public:
-    Herzschlag()
-    {
-        m_takt.setTimerType(Qt::PreciseTimer);
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout,
-                         [this] { m_laengste = std::max(m_laengste, m_seit.restart()); });
-        m_seit.start();
-        m_takt.start();
-    }
-    qint64 laengste() const { return m_laengste; }
-
-private:
-    QTimer m_takt;
-    QElapsedTimer m_seit;
-    qint64 m_laengste = 0;
-};
-
 // A server that takes every connection and never says a word, as a hung scheduler.
 class StummerDienst {
 public:
@@ -384,18 +370,52 @@ bool richtigeMeldung(const Druck &d, const std::string &text)
 // The worksheet screen printing through the system's printer, as the program has it.
 struct Arbeitsblatt {
     explicit Arbeitsblatt(const QByteArray &server, PrintLimits grenzen = {})
-        : drucker(server, grenzen)
+        : drucker(server, grenzen, &t.meldungen)
     {
         f.vomHauptfenster();
     }
     Druck drucken(std::optional<MessageBox::Answer> dann = {}) { return ::drucken(f, t, drucker, dann); }
+    // "Klassensatz", answered "Drucken" for set 4711 of `anzahl` sheets of the kind shown;
+    // true once the printer has told what became of it.
+    bool satzDrucken(int anzahl)
+    {
+        QSignalSpy fertig(&drucker, &Printer::finished);
+        satzdialoge.press(ClassSetAnswer::Action::Print, [anzahl](ClassSetAnswer &a) {
+            a.count = anzahl;
+            a.number = 4711;
+        });
+        f.Befehl7->click();
+        return fertig.count() == 1 || fertig.wait(30000);
+    }
 
     TestKontext t;
     SystemRandom zufall;
+    SystemRandom satznummern;
     SystemPrinter drucker;
     RecordingSaveDialogs dialoge;
-    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher}, drucker, dialoge, writeWholeFile};
+    RecordingClassSetDialogs satzdialoge;
+    Form7 f{Kontext{t.m, zufall, t.meldungen, t.navigation, t.sprecher},
+            drucker,
+            dialoge,
+            writeWholeFile,
+            &satzdialoge,
+            &satznummern};
 };
+
+// The words of the pages of set 4711, `anzahl` sheets `blatt`, as printed: the tasks, then
+// the answers, each with its mark.
+std::vector<QStringList> satzWoerter(Blatt blatt, int anzahl)
+{
+    const Klassensatz satz = klassensatz(4711, blatt, anzahl);
+    std::vector<QStringList> seiten;
+    for (const Ansicht ansicht : {Ansicht::Aufgaben, Ansicht::Loesungen}) {
+        for (int nr = 1; nr <= anzahl; ++nr)
+            seiten.push_back(
+                woerter(druckblatt(blatt, satz.blaetter[static_cast<std::size_t>(nr - 1)], ansicht).lines)
+                << QString::fromStdString(satzmarke(satz, nr, ansicht)));
+    }
+    return seiten;
+}
 }  // namespace
 
 class TestDruckCups : public QObject {
@@ -413,6 +433,13 @@ private slots:
     void jedesDruckenIstEinFertigerAuftragMitDemBlatt();
     void gedrucktesBlattBleibtImPapier_data();
     void gedrucktesBlattBleibtImPapier();
+    void klassensatzIstEinAuftragMitAllenSeiten_data();
+    void klassensatzIstEinAuftragMitAllenSeiten();
+    void klassensatzAnAbweisendeWarteschlangeBietetPdfAn();
+    void zeitgrenzenBeginnenMitDenFertigenSeiten();
+    void fortschrittAbbrechenDrucktNichts();
+    void druckerWirdGewaehltWoEsMehrereGibt_data();
+    void druckerWirdGewaehltWoEsMehrereGibt();
 
 private:
     std::unique_ptr<EigenerDruckdienst> m_dienst;
@@ -777,6 +804,266 @@ void TestDruckCups::gedrucktesBlattBleibtImPapier()
     const QString fehler = blattFehler(pdfSeiten(pdftotext(pfad, QStringLiteral("-bbox"))),
                                        QPageSize(papier).size(QPageSize::Point), rand);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+}
+
+// "Drucken" in the dialog "Klassensatz" sends the whole set as one job: 2n pages, the
+// tasks of sheets 1 to n, then their answers, each with its mark, on the queue's paper.
+// Guards against a set sent sheet by sheet (a stack of jobs others' prints get between),
+// pages lost or in the wrong order, or a set drawn differently from the one saved.
+void TestDruckCups::klassensatzIstEinAuftragMitAllenSeiten_data()
+{
+    QTest::addColumn<QString>("warteschlange");
+    QTest::addColumn<Blatt>("blatt");
+    QTest::newRow("Blatt 1 auf A4") << "a4" << Blatt::Blatt1;
+    QTest::newRow("Blatt 2 auf Letter mit 10 und 20 mm Rand") << "rand" << Blatt::Blatt2;
+}
+
+void TestDruckCups::klassensatzIstEinAuftragMitAllenSeiten()
+{
+    QFETCH(QString, warteschlange);
+    QFETCH(Blatt, blatt);
+    QVERIFY(m_dienst->standard(warteschlange));
+    const int vorher = m_dienst->auftraege(warteschlange, QStringLiteral("completed")).size();
+    const QStringList dokumenteVorher = m_dienst->dokumente();
+
+    Arbeitsblatt a(m_dienst->server().toUtf8());
+    if (blatt == Blatt::Blatt2)
+        a.f.Befehl4->click();
+    Herzschlag herz;
+    QVERIFY(a.satzDrucken(3));
+    QVERIFY2(herz.laengste() < 100, qPrintable(QString::number(herz.laengste())));
+    QCOMPARE(a.t.meldungen.count(), std::size_t(0));
+    QCOMPARE(a.satzdialoge.count(), std::size_t(1));
+    QVERIFY(a.f.Befehl3->isEnabled());
+    QVERIFY(a.f.Befehl7->isEnabled());
+    QVERIFY(!a.f.wartehinweis->isVisible());
+
+    const QStringList neu = m_dienst->neueDokumente(warteschlange, vorher, dokumenteVorher, 1);
+    QCOMPARE(neu.size(), 1);
+    QCOMPARE(m_dienst->auftraege(warteschlange, QStringLiteral("completed")).size(), vorher + 1);
+    QCOMPARE(seitenWoerter(neu.front()), satzWoerter(blatt, 3));
+    const QSizeF papier = QPageSize(warteschlange == QLatin1String("a4") ? QPageSize::A4 : QPageSize::Letter)
+                              .size(QPageSize::Point);
+    const QMarginsF rand =
+        warteschlange == QLatin1String("a4") ? QMarginsF(5, 5, 5, 5) : QMarginsF(10, 10, 10, 20);
+    for (const PdfSeite &seite : pdfSeiten(pdftotext(neu.front(), QStringLiteral("-bbox")))) {
+        const QString fehler = blattFehler({seite}, papier, rand);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+}
+
+// A queue that rejects jobs: the teacher is told that the set was not printed, and may
+// save the very set as PDF instead; nothing waits on the queue.
+// Guards against a set lost without a word, or a PDF offered that holds another set.
+void TestDruckCups::klassensatzAnAbweisendeWarteschlangeBietetPdfAn()
+{
+    QVERIFY(m_dienst->standard(QStringLiteral("abweisend")));
+    const QStringList wartendVorher =
+        m_dienst->auftraege(QStringLiteral("abweisend"), QStringLiteral("not-completed"));
+    Arbeitsblatt a(m_dienst->server().toUtf8());
+    const QString pdf = m_dir.filePath(QStringLiteral("abgewiesener-satz.pdf"));
+    a.dialoge.answer(pdf.toStdString());
+    a.t.meldungen.answer(MessageBox::Answer::SaveAsPdf);
+    QVERIFY(a.satzDrucken(3));
+    QCOMPARE(a.t.meldungen.count(), std::size_t(1));
+    const MessageBox &m = a.t.meldungen.last();
+    QCOMPARE(m.title, std::string("VEK-Uhr: Klassensatz"));
+    QCOMPARE(m.text, std::string("Der Klassensatz wurde nicht gedruckt.\n\r"
+                                 "Der Drucker nimmt gerade keine Aufträge an."));
+    QCOMPARE(m.buttons, MessageBox::Buttons::SaveAsPdfOk);
+    QCOMPARE(a.dialoge.count(), std::size_t(1));
+    QCOMPARE(a.dialoge.asked().front().fileName, std::string("Klassensatz-4711-Blatt-1.pdf"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) && a.f.Befehl7->isEnabled(), 30000);
+    QCOMPARE(seitenWoerter(pdf), satzWoerter(Blatt::Blatt1, 3));
+    QCOMPARE(m_dienst->auftraege(QStringLiteral("abweisend"), QStringLiteral("not-completed")),
+             wartendVorher);
+}
+
+// Pages that take longer to make than the print server may take to answer still print:
+// the server's limits start once they are made.
+// Guards against limits that run from the click, so that a large set on a slow machine
+// were told "Der Drucker antwortet nicht." and never printed.
+void TestDruckCups::zeitgrenzenBeginnenMitDenFertigenSeiten()
+{
+    QVERIFY(m_dienst->standard(QStringLiteral("a4")));
+    const int vorher = m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("completed")).size();
+    const QStringList dokumenteVorher = m_dienst->dokumente();
+    const PrintLimits grenzen;
+    const int seiten = 8;
+    const auto proSeite = std::chrono::milliseconds(grenzen.program / 4);
+    const PrintDocument blatt =
+        druckblatt(Blatt::Blatt1, klassensatz(4711, Blatt::Blatt1, 1).blaetter.front());
+    PrintPages langsam{"langsam", seiten, [blatt, proSeite](int i) {
+                           std::this_thread::sleep_for(proSeite);
+                           return PrintPage{blatt, "Seite " + std::to_string(i + 1)};
+                       }};
+    TestKontext t;
+    SystemPrinter drucker(m_dienst->server().toUtf8(), grenzen, &t.meldungen);
+    QSignalSpy fertig(&drucker, &Printer::finished);
+    QSignalSpy gemacht(&drucker, &Printer::making);
+    Herzschlag herz;
+    QElapsedTimer uhr;
+    uhr.start();
+    drucker.print(langsam);
+    QVERIFY(fertig.wait(30000));
+    QVERIFY2(uhr.elapsed() > 2 * grenzen.program, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(fertig.front().front().value<PrintResult>(), PrintResult::Printed);
+    QVERIFY2(herz.laengste() < 100, qPrintable(QString::number(herz.laengste())));
+    // Told from the first page to the last.
+    QCOMPARE(gemacht.size(), seiten + 1);
+    QCOMPARE(gemacht.front(), (QList<QVariant>{0, seiten}));
+    QCOMPARE(gemacht.back(), (QList<QVariant>{seiten, seiten}));
+    const QStringList neu = m_dienst->neueDokumente(QStringLiteral("a4"), vorher, dokumenteVorher, 1);
+    QCOMPARE(neu.size(), 1);
+    QCOMPARE(static_cast<int>(seitenWoerter(neu.front()).size()), seiten);
+}
+
+// A set that takes a while to make for the printer shows how far it is, with
+// "Abbrechen"; cancelled, nothing is printed, now or later, and the screen prints again.
+// Guards against a cancel that still sends the set, or leaves the buttons disabled.
+void TestDruckCups::fortschrittAbbrechenDrucktNichts()
+{
+    QVERIFY(m_dienst->standard(QStringLiteral("a4")));
+    const int vorher = m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("completed")).size();
+    const QStringList dokumenteVorher = m_dienst->dokumente();
+    const QStringList wartendVorher =
+        m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("not-completed"));
+    Arbeitsblatt a(m_dienst->server().toUtf8());
+    a.f.fortschrittNach(0);
+    QSignalSpy fertig(&a.drucker, &Printer::finished);
+    a.satzdialoge.press(ClassSetAnswer::Action::Print, [](ClassSetAnswer &s) { s.count = 40; });
+    a.f.Befehl7->click();
+    QTRY_VERIFY_WITH_TIMEOUT(a.f.Befehl8->isVisible(), 10000);
+    QVERIFY(a.f.fortschritt->isVisible());
+    QVERIFY(a.f.fortschritt->value() < 80);
+    QVERIFY(!a.f.Befehl3->isEnabled());
+    QVERIFY(!a.f.Befehl7->isEnabled());
+    a.f.Befehl8->click();
+    QCOMPARE(fertig.size(), 1);
+    QCOMPARE(fertig.front().front().value<PrintResult>(), PrintResult::Cancelled);
+    QVERIFY(!a.f.Befehl8->isVisible());
+    QVERIFY(!a.f.fortschritt->isVisible());
+    QVERIFY(a.f.Befehl3->isEnabled());
+    QVERIFY(a.f.Befehl7->isEnabled());
+    QTest::qWait(1500);
+    QCOMPARE(a.t.meldungen.count(), std::size_t(0));
+    QCOMPARE(m_dienst->dokumente(), dokumenteVorher);
+    QCOMPARE(m_dienst->auftraege(QStringLiteral("a4"), QStringLiteral("not-completed")), wartendVorher);
+
+    // The next print goes through.
+    const Druck d = a.drucken();
+    QVERIFY2(d.antwort >= 0 && !d.meldung, qPrintable(bericht(d)));
+    QCOMPARE(m_dienst->neueDokumente(QStringLiteral("a4"), vorher, dokumenteVorher, 1).size(), 1);
+}
+
+// A print server of a school: where it has several printers "Drucken" asks which, the
+// default preselected, after the question whether to print; the teacher's choice holds
+// for the run. With one printer nothing is asked.
+// Guards against "Es ist kein Drucker eingerichtet." where the server has printers but
+// no default, a question where there is nothing to choose, the server's default
+// preselected over the user's own (lpoptions -d), and a print where the teacher
+// cancelled the choice.
+void TestDruckCups::druckerWirdGewaehltWoEsMehrereGibt_data()
+{
+    QTest::addColumn<QStringList>("warteschlangen");
+    QTest::addColumn<QString>("standard");  // the server's default, if any
+    QTest::addColumn<QString>("benutzer");  // the user's own default, lpoptions -d
+    QTest::addColumn<int>("vorgewaehlt");   // in the list, -1 for none; no list: -2
+    QTest::addColumn<int>("gewaehlt");      // what the teacher chooses, -1 for "Abbrechen"
+    QTest::addColumn<QString>("gedruckt");  // where the sheet comes out, empty: nowhere
+    const QStringList drei{QStringLiteral("klasse3a"), QStringLiteral("lehrerzimmer"),
+                           QStringLiteral("bibliothek")};
+    const QStringList einer{QStringLiteral("lehrerzimmer")};
+    QTest::newRow("ein Drucker, kein Standard") << einer << ""
+                                                << "" << -2 << -1 << "lehrerzimmer";
+    QTest::newRow("ein Drucker, der Standard ist") << einer << "lehrerzimmer"
+                                                   << "" << -2 << -1 << "lehrerzimmer";
+    QTest::newRow("drei Drucker, kein Standard") << drei << ""
+                                                 << "" << -1 << 2 << "lehrerzimmer";
+    QTest::newRow("drei Drucker, Standard vorgewählt") << drei << "klasse3a"
+                                                       << "" << 1 << 1 << "klasse3a";
+    QTest::newRow("drei Drucker, eigener Standard vor dem des Servers")
+        << drei << "klasse3a"
+        << "bibliothek" << 0 << 0 << "bibliothek";
+    QTest::newRow("drei Drucker, Wahl abgebrochen") << drei << "klasse3a"
+                                                    << "" << 1 << -1 << "";
+}
+
+void TestDruckCups::druckerWirdGewaehltWoEsMehrereGibt()
+{
+    QFETCH(QStringList, warteschlangen);
+    QFETCH(QString, standard);
+    QFETCH(QString, benutzer);
+    QFETCH(int, vorgewaehlt);
+    QFETCH(int, gewaehlt);
+    QFETCH(QString, gedruckt);
+    EigenerDruckdienst schule;
+    QVERIFY2(schule.starten(), qPrintable(schule.protokoll()));
+    for (const QString &name : warteschlangen)
+        QVERIFY(schule.warteschlange(name));
+    if (!standard.isEmpty())
+        QVERIFY(schule.standard(standard));
+    // The user's own default lives in this process's home and server root, both the
+    // test's folder; it goes with the row.
+    const QStringList eigene{m_dir.filePath(QStringLiteral("lpoptions")),
+                             m_dir.filePath(QStringLiteral(".cups/lpoptions"))};
+    const auto aufraeumen = qScopeGuard([&] {
+        for (const QString &datei : eigene)
+            QFile::remove(datei);
+    });
+    if (!benutzer.isEmpty())
+        QVERIFY(schule.lauf(QStringLiteral("lpoptions"), {QStringLiteral("-d"), benutzer}));
+
+    Arbeitsblatt a(schule.server().toUtf8());
+    // "Nein" to the question whether to print: no printer is asked for.
+    a.t.meldungen.answer(MessageBox::Answer::No);
+    a.f.Befehl3->click();
+    QTest::qWait(300);
+    QVERIFY(a.t.meldungen.choicesShown().empty());
+    QVERIFY(!a.drucker.pending());
+
+    if (gewaehlt >= 0 || vorgewaehlt >= -1)
+        a.t.meldungen.choice(gewaehlt >= 0 ? std::optional<std::size_t>(gewaehlt) : std::nullopt);
+    const Druck d = a.drucken();
+    qInfo("%s", qPrintable(bericht(d)));
+    QVERIFY2(d.antwort >= 0 && !d.meldung, qPrintable(bericht(d)));
+    QVERIFY2(d.stockung < 100, qPrintable(bericht(d)));
+    QVERIFY(a.f.Befehl3->isEnabled());
+    const std::vector<ChoiceBox> &gefragt = a.t.meldungen.choicesShown();
+    if (vorgewaehlt == -2) {
+        QVERIFY(gefragt.empty());
+    } else {
+        QCOMPARE(gefragt.size(), std::size_t(1));
+        QCOMPARE(gefragt.front().title, std::string("VEK-Uhr: Drucker"));
+        QCOMPARE(gefragt.front().text, std::string("Auf welchem Drucker drucken?"));
+        // In the order of their names.
+        std::vector<std::string> namen;
+        for (const QString &name : warteschlangen)
+            namen.push_back(name.toStdString());
+        std::sort(namen.begin(), namen.end());
+        QCOMPARE(gefragt.front().items, namen);
+        QCOMPARE(gefragt.front().preselected,
+                 vorgewaehlt >= 0 ? std::optional<std::size_t>(vorgewaehlt) : std::nullopt);
+    }
+    const auto fertige = [&](const QString &name) {
+        return schule.auftraege(name, QStringLiteral("completed")).size();
+    };
+    if (gedruckt.isEmpty()) {
+        QTest::qWait(500);
+        for (const QString &name : warteschlangen)
+            QCOMPARE(schule.auftraege(name, QStringLiteral("all")), QStringList());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fertige(gedruckt), 1, 10000);
+    // Asked once for the run: the next print goes to the same printer without a word.
+    const Druck wieder = a.drucken();
+    QVERIFY2(wieder.antwort >= 0 && !wieder.meldung, qPrintable(bericht(wieder)));
+    QCOMPARE(a.t.meldungen.choicesShown().size(), gefragt.size());
+    QTRY_COMPARE_WITH_TIMEOUT(fertige(gedruckt), 2, 10000);
+    for (const QString &name : warteschlangen) {
+        if (name != gedruckt)
+            QCOMPARE(schule.auftraege(name, QStringLiteral("all")), QStringList());
+    }
 }
 
 QTEST_MAIN(TestDruckCups)

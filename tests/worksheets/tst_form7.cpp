@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -132,9 +133,10 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         const char *text;
         int oben;
         const char *name;
-    } knoepfe[] = {{f->Befehl1, "Abbruch", 16, "Befehl1"},   {f->Befehl2, "Blatt 1", 56, "Befehl2"},
-                   {f->Befehl3, "Drucken", 136, "Befehl3"},  {f->Befehl4, "Blatt 2", 96, "Befehl4"},
-                   {f->Befehl5, "Lösungen", 176, "Befehl5"}, {f->Befehl6, "Als PDF", 216, "Befehl6"}};
+    } knoepfe[] = {{f->Befehl1, "Abbruch", 16, "Befehl1"},     {f->Befehl2, "Blatt 1", 56, "Befehl2"},
+                   {f->Befehl3, "Drucken", 136, "Befehl3"},    {f->Befehl4, "Blatt 2", 96, "Befehl4"},
+                   {f->Befehl5, "Lösungen", 176, "Befehl5"},   {f->Befehl6, "Als PDF", 216, "Befehl6"},
+                   {f->Befehl7, "Klassensatz", 256, "Befehl7"}};
     for (const auto &k : knoepfe) {
         QCOMPARE(k.knopf->text(), QString::fromUtf8(k.text));
         QCOMPARE(k.knopf->geometry(), QRect(16, k.oben, 81, 25));
@@ -143,22 +145,42 @@ void TestForm7::fensterHatKnoepfeFarbenUndTabfolge()
         QCOMPARE(k.knopf->font().family(), f->Befehl1->font().family());
         QCOMPARE(k.knopf->objectName(), QString::fromLatin1(k.name));
     }
-    // Both words of the answer button fit inside its bevel, in the font at hand.
-    for (const QString &text :
-         {QStringLiteral("Lösungen"), QStringLiteral("Aufgaben"), QStringLiteral("Als PDF")}) {
+    // Both words of the answer button fit inside its bevel, in the font at hand, with a
+    // gutter of 4 pixels on either side, and so do the captions below it: condensed where
+    // the font at hand is too wide, never cut off.
+    const std::pair<QPushButton *, QString> beschriftungen[] = {{f->Befehl5, QStringLiteral("Lösungen")},
+                                                                {f->Befehl5, QStringLiteral("Aufgaben")},
+                                                                {f->Befehl6, QStringLiteral("Als PDF")},
+                                                                {f->Befehl7, QStringLiteral("Klassensatz")},
+                                                                {f->Befehl8, QStringLiteral("Abbrechen")}};
+    for (const auto &[knopf, text] : beschriftungen) {
         QStyleOptionButton o;
-        o.initFrom(f->Befehl5);
-        o.rect = f->Befehl5->rect();
-        const QRect innen =
-            f->Befehl5->style()->subElementRect(QStyle::SE_PushButtonContents, &o, f->Befehl5);
-        QVERIFY2(f->Befehl5->fontMetrics().horizontalAdvance(text) <= innen.width(), qPrintable(text));
+        o.initFrom(knopf);
+        o.rect = knopf->rect();
+        const QRect innen = knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &o, knopf);
+        QVERIFY2(knopf->fontMetrics().horizontalAdvance(text) <= innen.width() - 8, qPrintable(text));
+        const int breite = knopf->font().stretch();
+        QVERIFY2(breite == QFont::AnyStretch || breite >= QFont::Condensed, qPrintable(text));
     }
-    // The two buttons added to the column come after the four of the screen.
+    // The buttons added to the column come after the four of the screen, "Klassensatz"
+    // last, and the set's "Abbrechen", which shows only while a set is made, after it.
     QCOMPARE(f->Befehl1->nextInFocusChain(), f->Befehl2);
     QCOMPARE(f->Befehl2->nextInFocusChain(), f->Befehl3);
     QCOMPARE(f->Befehl3->nextInFocusChain(), f->Befehl4);
     QCOMPARE(f->Befehl4->nextInFocusChain(), f->Befehl5);
     QCOMPARE(f->Befehl5->nextInFocusChain(), f->Befehl6);
+    QCOMPARE(f->Befehl6->nextInFocusChain(), f->Befehl7);
+    QWidget *danach = f->Befehl7->nextInFocusChain();
+    while (danach != f->Befehl7 && !(danach->focusPolicy() & Qt::TabFocus))
+        danach = danach->nextInFocusChain();
+    QCOMPARE(danach, f->Befehl8);
+    QCOMPARE(f->Befehl8->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(f->Befehl8->geometry(), QRect(16, 336, 81, 25));
+    QCOMPARE(f->Befehl8->font().family(), f->Befehl1->font().family());
+    QCOMPARE(f->Befehl8->font().pointSizeF(), 9.75);
+    QVERIFY(f->Befehl8->font().bold());
+    QVERIFY(f->Befehl8->isHidden());
+    QVERIFY(f->fortschritt->isHidden());
     QCOMPARE(f->flaeche->geometry(), f->rect());
     QCOMPARE(f->flaeche->font().family(), QStringLiteral("Arial"));
     QCOMPARE(f->flaeche->font().pointSizeF(), 8.25);
@@ -356,7 +378,8 @@ void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
     neuesBlatt(nullptr, true);
     const auto bildschirm = f->flaeche->lines();
     std::vector<QRect> knoepfe;
-    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6})
+    for (QPushButton *k :
+         {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6, f->Befehl7})
         knoepfe.push_back(k->geometry());
     drucker->answerLater = true;
     f->Befehl3->setFocus();
@@ -370,8 +393,8 @@ void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
     const QFontMetrics fm(f->wartehinweis->font());
     QVERIFY(hinweis.width() >= fm.horizontalAdvance(f->wartehinweis->text()));
     QVERIFY(hinweis.height() >= fm.height());
-    // Below the whole column, the two added buttons included.
-    QVERIFY(hinweis.top() > f->Befehl6->geometry().bottom());
+    // Below the whole column, the added buttons included.
+    QVERIFY(hinweis.top() > f->Befehl7->geometry().bottom());
     QCOMPARE(hinweis.size(), QSize(113, 17));
     QVERIFY2(hinweis.right() < f->flaeche->textPosition(1).x(), "covers the sheet");
     f->Befehl3->click();
@@ -386,7 +409,8 @@ void TestForm7::waehrendDesDruckensIstDruckenGesperrt()
     QCOMPARE(t->meldungen.count(), std::size_t(2));
     QCOMPARE(f->flaeche->lines(), bildschirm);
     std::vector<QRect> nachher;
-    for (QPushButton *k : {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6})
+    for (QPushButton *k :
+         {f->Befehl1, f->Befehl2, f->Befehl3, f->Befehl4, f->Befehl5, f->Befehl6, f->Befehl7})
         nachher.push_back(k->geometry());
     QCOMPARE(nachher, knoepfe);
 }
