@@ -142,7 +142,7 @@ void waehrendDesLaufs(QtMsgType typ, const QMessageLogContext &kontext, const QS
     // English line, which is of no use to a teacher either. Ended here at once: on the
     // way out through exit(), Xlib (Qt's GL integration holds a display) may meet the
     // broken connection too and print its own English lines.
-    if (typ == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
+    if (anzeigeVerloren(typ, text)) {
         std::fputs(ohneAnzeige, stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -152,6 +152,14 @@ void waehrendDesLaufs(QtMsgType typ, const QMessageLogContext &kontext, const QS
 }
 
 }  // namespace
+
+bool anzeigeVerloren(QtMsgType typ, const QString &text)
+{
+    return typ == QtWarningMsg
+        && (text.startsWith(QLatin1String("The X11 connection broke"))
+            || (text.startsWith(QLatin1String("Ignoring window icon"))
+                && text.endsWith(QLatin1String("maximum xcb request length 0."))));
+}
 
 void anzeigeFehlerAbfangen()
 {

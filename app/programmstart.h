@@ -4,6 +4,8 @@
 
 #include "app/zoomgrenze.h"
 
+#include <QString>
+
 #include <functional>
 
 struct Aufruf;
@@ -43,6 +45,10 @@ void anzeigeFehlerAbfangen();
 // did not answer, one German line instead of Qt's about it. A display lost later ends the
 // program with the same German line.
 void anzeigeGefunden();
+// Whether Qt's message says the display is gone: the broken connection itself, or a window
+// icon refused because the broken connection allows no request at all (which can come
+// first, when the icon is set just after the display went away).
+bool anzeigeVerloren(QtMsgType typ, const QString &text);
 
 // Every text Qt shows itself (standard buttons, file dialogs) in German, whatever the
 // system's language. False when Qt's German translation is not installed.

@@ -159,6 +159,10 @@ private slots:
     // Guards against Qt's English last words when the display goes away while the program
     // runs.
     void verloreneAnzeigeBeendetDasProgrammAufDeutsch();
+    // Guards against an English line of Qt's before the German one, where the window icon
+    // is set just after the display went away.
+    void verloreneAnzeigeAnQtsMeldungErkannt_data();
+    void verloreneAnzeigeAnQtsMeldungErkannt();
 };
 
 void TestZerstoerteFenster::initTestCase()
@@ -378,6 +382,28 @@ void TestZerstoerteFenster::verloreneAnzeigeBeendetDasProgrammAufDeutsch()
         QString::fromUtf8(p.uhr.readAllStandardError()),
         QStringLiteral(
             "uhr: Uhr braucht eine grafische Arbeitsoberfläche, es ist aber keine Anzeige erreichbar.\n"));
+}
+
+void TestZerstoerteFenster::verloreneAnzeigeAnQtsMeldungErkannt_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("verloren");
+    // clang-format off
+    QTest::newRow("Verbindung abgebrochen") << int(QtWarningMsg) << "The X11 connection broke: I/O error (code 1)" << true;
+    QTest::newRow("Symbol ohne Verbindung") << int(QtWarningMsg) << "Ignoring window icon: Size 21768 exceeds maximum xcb request length 0." << true;
+    QTest::newRow("Symbol zu groß für eine lebende Verbindung") << int(QtWarningMsg) << "Ignoring window icon: Size 21768 exceeds maximum xcb request length 10." << false;
+    QTest::newRow("andere Warnung") << int(QtWarningMsg) << "QXcbConnection: XCB error: 3 (BadWindow)" << false;
+    QTest::newRow("nur eine Auskunft") << int(QtInfoMsg) << "The X11 connection broke: I/O error (code 1)" << false;
+    // clang-format on
+}
+
+void TestZerstoerteFenster::verloreneAnzeigeAnQtsMeldungErkannt()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, text);
+    QFETCH(bool, verloren);
+    QCOMPARE(anzeigeVerloren(QtMsgType(typ), text), verloren);
 }
 
 int main(int argc, char *argv[])
