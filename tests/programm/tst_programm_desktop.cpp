@@ -296,10 +296,9 @@ void TestProgrammDesktop::startZeigtFensterTrotzStummemPlatz()
         QFAIL(qPrintable(verbleib(zweiter)));
     QVERIFY2(bisZumFenster < 2000, qPrintable(QStringLiteral("a window after %1 ms").arg(bisZumFenster)));
     QTRY_COMPARE(pidDesAktivenFensters(), zweiter.p->processId());
-    QVERIFY(QString::fromUtf8(zweiter.p->readAllStandardError())
-                .contains(QStringLiteral(
-                    "uhr: Uhr läuft schon, antwortet aber nicht; dieser Start öffnet darum ein "
-                    "eigenes Fenster.\n")));
+    const QString zeile = QStringLiteral(
+        "uhr: Uhr läuft schon, antwortet aber nicht; dieser Start öffnet darum ein eigenes Fenster.\n");
+    QVERIFY(zweiter.fehlerBis(zeile).contains(zeile));
 
     if (eingefroren) {
         // The frozen copy goes on: it stays behind.
@@ -363,19 +362,16 @@ void TestProgrammDesktop::zuGrosserZoomNimmtWasPasst()
     qInfo("screen %dx%d: %s", bildschirm.width(), bildschirm.height(), qPrintable(zoomtext(zoom)));
     QVERIFY(zoom < 3.9);
     QTRY_COMPARE(fenstergroesse(fenster), QSize(qRound(px(6510) * zoom), qRound(px(6030) * zoom)));
-    // What the program wrote before its window is read only as the event loop runs.
-    QString fehler;
-    if (!geschrieben.isEmpty())
-        QTRY_VERIFY((fehler += QString::fromUtf8(uhr.p->readAllStandardError())).endsWith(QLatin1Char('\n')));
-    uhr.p->waitForReadyRead(200);
-    fehler += QString::fromUtf8(uhr.p->readAllStandardError());
-    if (geschrieben.isEmpty())
+    const QString zeile =
+        QStringLiteral("uhr: --zoom %1 passt nicht auf diesen Bildschirm; die Uhr nimmt %2.\n")
+            .arg(geschrieben, zoomtext(zoom));
+    if (geschrieben.isEmpty()) {
+        // A line that should not come is given a moment to come all the same.
+        const QString fehler = uhr.fehlerBis(QStringLiteral("passt nicht"), 200);
         QVERIFY2(!fehler.contains(QLatin1String("passt nicht")), qPrintable(fehler));
-    else
-        QCOMPARE(fehler.count(
-                     QStringLiteral("uhr: --zoom %1 passt nicht auf diesen Bildschirm; die Uhr nimmt %2.\n")
-                         .arg(geschrieben, zoomtext(zoom))),
-                 1);
+    } else {
+        QCOMPARE(uhr.fehlerBis(zeile).count(zeile), 1);
+    }
 
     // "Uhr lesen", the tallest screen, with its frame on the screen.
     QVERIFY(xBefehl(QStringLiteral("xdotool"),

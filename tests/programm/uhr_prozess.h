@@ -111,8 +111,24 @@ struct Laufend {
         }
     }
     bool laeuft() const { return p->state() == QProcess::Running; }
+    // All the program has written to standard error, read until it holds `bis` or `ms`
+    // have passed: what it wrote before its window reaches this process only as it waits.
+    QString fehlerBis(const QString &bis, int ms = 20000)
+    {
+        const QDeadlineTimer frist(ms);
+        for (;;) {
+            m_fehler += QString::fromUtf8(p->readAllStandardError());
+            if (m_fehler.contains(bis) || frist.hasExpired() || p->state() == QProcess::NotRunning)
+                return m_fehler;
+            p->waitForReadyRead(20);
+        }
+    }
+
     // Still running after `ms`: it did not hand over and did not fail.
     bool laeuftNoch(int ms) { return !p->waitForFinished(ms) && laeuft(); }
+
+private:
+    QString m_fehler;
 };
 
 // The local sockets a program listens on in `ordner`.
